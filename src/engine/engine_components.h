@@ -1,0 +1,10 @@
+#pragma once
+
+namespace hedgelight {
+
+class TypeRegistry;
+
+/// Makes this layer's components known to scene files.
+void RegisterEngineComponents(TypeRegistry& types);
+
+}  // namespace hedgelight
