@@ -36,7 +36,7 @@ class Random {
   static int Range(int min, int max) { return stream_.Range(min, max); }
 
  private:
-  static inline RandomStream stream_;
+  static inline RandomStream stream_{0};
 };
 
 }  // namespace hedgelight
