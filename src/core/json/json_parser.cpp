@@ -1,0 +1,165 @@
+#include <array>
+#include <charconv>
+#include <vector>
+
+#include "core/json/json_node.h"
+#include "core/json/json_scalars.h"
+#include "core/json/json_unicode.h"
+
+namespace hedgelight {
+namespace {
+
+using CharacterSet = std::array<bool, 256>;
+
+constexpr CharacterSet SetOf(std::string_view characters) {
+  CharacterSet set{};
+  for (const char c : characters) set[static_cast<unsigned char>(c)] = true;
+  return set;
+}
+
+constexpr CharacterSet kSpecialInQuotes = SetOf("\"\\\r\n");
+constexpr CharacterSet kSpecialOutsideQuotes = SetOf("\"\\\r\n\t {}[]:,");
+
+/// One pass from left to right, without recursion. There is no grammar: characters gather into a
+/// token, a colon makes it the key, and a comma or closing bracket makes it a value.
+class Parser {
+ public:
+  explicit Parser(std::string_view text) : rest_(text) {}
+
+  JsonNode Run() {
+    while (GatherUpTo(kSpecialOutsideQuotes)) {
+      switch (Take()) {
+        case '{':
+          Open(JsonObject());
+          break;
+        case '[':
+          Open(JsonArray());
+          break;
+        case '}':
+        case ']':
+          Close();
+          break;
+        case ':':
+          FinishKey();
+          break;
+        case ',':
+          FinishValue();
+          break;
+        case '"':
+          ReadQuoted();
+          break;
+        case '\\':
+          RequireEscapedCharacter();
+          TakeCodePoint(rest_);
+          break;
+        default:  // White space.
+          break;
+      }
+    }
+    return current_;
+  }
+
+ private:
+  char Take() {
+    const char c = rest_.front();
+    rest_.remove_prefix(1);
+    return c;
+  }
+
+  /// Adds ordinary characters to the token. False when the text ends first.
+  bool GatherUpTo(const CharacterSet& special) {
+    std::size_t length = 0;
+    while (length < rest_.size() && !special[static_cast<unsigned char>(rest_[length])]) ++length;
+    if (length > 0) token_.append(rest_.data(), length);
+    rest_.remove_prefix(length);
+    return !rest_.empty();
+  }
+
+  void Open(JsonNode container) {
+    if (!current_.IsNothing()) current_.Add(key_, container);
+    key_.clear();
+    token_.clear();
+    current_ = container;
+    open_.push_back(std::move(container));
+  }
+
+  void Close() {
+    if (open_.empty()) throw JsonError("The JSON text has too many closing brackets");
+    FinishValue();
+    open_.pop_back();
+    if (!open_.empty()) current_ = open_.back();
+  }
+
+  void FinishKey() {
+    key_.swap(token_);
+    token_.clear();
+    quoted_ = false;
+  }
+
+  /// A value outside every container is dropped.
+  void FinishValue() {
+    if ((quoted_ || !token_.empty()) && !current_.IsNothing()) current_.Add(key_, ParseElement());
+    key_.clear();
+    token_.clear();
+    quoted_ = false;
+  }
+
+  JsonNode ParseElement() const {
+    if (quoted_) return token_;
+    if (const auto number = ReadJsonNumber(token_)) return *number;
+    if (SpellsJsonWord(token_, "true")) return true;
+    if (SpellsJsonWord(token_, "false")) return false;
+    if (SpellsJsonWord(token_, "null")) return JsonNull::Create();
+    return token_;
+  }
+
+  /// Raw line breaks between the quotation marks are dropped.
+  void ReadQuoted() {
+    quoted_ = true;
+    while (GatherUpTo(kSpecialInQuotes)) {
+      const char c = Take();
+      if (c == '"') return;
+      if (c == '\\') ReadEscape();
+    }
+    throw JsonError("The JSON text has unbalanced quotation marks");
+  }
+
+  void RequireEscapedCharacter() const {
+    if (rest_.empty()) throw JsonError("The JSON text ends in a backslash");
+  }
+
+  void ReadEscape() {
+    constexpr std::string_view kLetters = "bfnrt";
+    constexpr std::string_view kMeanings = "\b\f\n\r\t";
+    RequireEscapedCharacter();
+    const char c = Take();
+    if (c == 'u') return AppendUtf16Unit(token_, TakeHexUnit());
+    const std::size_t letter = kLetters.find(c);
+    token_ += letter == std::string_view::npos ? c : kMeanings[letter];
+  }
+
+  char16_t TakeHexUnit() {
+    constexpr std::ptrdiff_t kDigits = 4;
+    const std::string_view digits = rest_.substr(0, kDigits);
+    std::uint16_t unit = 0;
+    const char* end = std::from_chars(digits.data(), digits.data() + digits.size(), unit, 16).ptr;
+    if (end - digits.data() != kDigits) {
+      throw JsonError("The JSON text has a \\u without four hexadecimal digits");
+    }
+    rest_.remove_prefix(kDigits);
+    return unit;
+  }
+
+  std::string_view rest_;
+  std::vector<JsonNode> open_;
+  JsonNode current_;  ///< The innermost open container, or the one closed last.
+  std::string key_;
+  std::string token_;
+  bool quoted_ = false;
+};
+
+}  // namespace
+
+JsonNode JsonNode::Parse(std::string_view text) { return Parser(text).Run(); }
+
+}  // namespace hedgelight
