@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <span>
 
+#include "engine/graphics/quad.h"
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector2.h"
@@ -22,9 +22,6 @@ struct Vertex {
   Vector2 uv;        ///< 0..1 from the texture's bottom left.
   Color color{1, 1, 1, 1};
 };
-
-/// The corners of a picture on the screen: its bottom left, bottom right, top right and top left.
-using Quad = std::array<Vector2, 4>;
 
 /// Batched 2D drawing in screen pixels, with the origin at the bottom left and y up. What is drawn
 /// later covers what was drawn earlier. Upright rectangles are snapped to whole pixels, which keeps
@@ -53,6 +50,8 @@ class Painter {
   void DrawLine(Vector2 from, Vector2 to, Color color, float thickness = 1);
   /// Three vertices to a triangle. Without a texture they are plainly coloured.
   void DrawTriangles(std::span<const Vertex> vertices, const Texture* texture = nullptr);
+  /// As above, with the sprite rasterised to suit `size` screen pixels.
+  void DrawTriangles(std::span<const Vertex> vertices, const Sprite& sprite, Vector2 size);
 
   /// `part` is the piece of the picture that fills the area, 0..1 from its bottom left.
   void DrawTexture(const Texture& texture, const Rect& area, Color tint, const Rect& part = kWhole);
@@ -64,6 +63,9 @@ class Painter {
   /// pixel, or smaller where the area is too small for that.
   void DrawSliced(const Sprite& sprite, const Rect& area, Color tint, float scale);
   void DrawSliced(const Sprite& sprite, const Quad& quad, Color tint, float scale);
+  /// Repeats the sprite. `cells` is the piece of the endless pattern that fills the quad, counted
+  /// in sprites.
+  void DrawTiled(const Sprite& sprite, const Quad& quad, Color tint, const Rect& cells);
 
   /// For the owner of the renderer, around each frame's drawing.
   void BeginFrame();

@@ -2,9 +2,9 @@
 
 #include <memory>
 #include <string>
-#include <vector>
+#include <string_view>
 
-#include "engine/graphics/texture.h"
+#include "engine/graphics/raster_cache.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector2.h"
 
@@ -29,7 +29,10 @@ class Sprite {
   static constexpr float kPixelsPerUnit = 16;
 
   /// Throws `std::runtime_error` when `svg` is not a usable picture or has no such frame.
-  Sprite(std::string name, std::string svg, int frame = 0);
+  Sprite(std::string name, std::string_view svg, int frame = 0);
+
+  /// A white disc that fades to nothing at its rim: the shape of a glow and of a plain particle.
+  static const Sprite& SoftDisc();
 
   const std::string& name() const { return name_; }
   /// This frame's place in its strip, in sprite pixels.
@@ -42,10 +45,9 @@ class Sprite {
   /// How many frames the strip has that this sprite is from.
   int frameCount() const { return frameCount_; }
 
-  /// The picture at a size that suits `width` x `height` screen pixels: exactly that for the
-  /// first few sizes asked for, and a little larger after that, so that a sprite that keeps
-  /// changing size does not keep being rasterised. Valid until the next call.
-  const Texture& Rasterised(int width, int height) const;
+  /// The picture at about `size`, for painters; `now` counts drawn frames. Valid until the next
+  /// call.
+  const Texture& Rasterised(PixelSize size, std::int64_t now) const;
 
  private:
   std::string name_;
@@ -55,7 +57,7 @@ class Sprite {
   SpriteBorder border_;
   int frame_ = 0;
   int frameCount_ = 1;
-  mutable std::vector<Texture> rasters_;
+  mutable RasterCache rasters_;
 };
 
 }  // namespace hedgelight

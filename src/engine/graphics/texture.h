@@ -43,7 +43,7 @@ class Texture {
   void SavePng(const std::string& path) const;
 
  private:
-  friend class Painter;
+  friend class DeviceTextures;
 
   int width_ = 0;
   int height_ = 0;
