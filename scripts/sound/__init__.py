@@ -1,0 +1,1 @@
+"""Synthesises every sound of the game into assets/audio. See __main__.py for how to run it."""
