@@ -4,7 +4,7 @@
 
 #include "core/json/json_scalars.h"
 #include "core/json/json_storage.h"
-#include "core/json/json_unicode.h"
+#include "platform/json_value/json_unicode.h"
 
 namespace hedgelight {
 namespace {
