@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/scene/event.h"
+
+namespace hedgelight {
+
+/// Fires its event on request, now or after a delay. An automatic one also triggers itself when it
+/// starts and each time it is shown again. Several delays may run at once.
+class DelayedTrigger : public Component {
+ public:
+  std::string label;  ///< For the log.
+  Event<> onFire;
+  bool automatic = false;
+  float delay = 0.0f;     ///< Seconds that `Trigger` waits.
+  bool realTime = false;  ///< Delays go on while the game is paused.
+  bool blocked = false;   ///< Nothing fires, not even a delay already running.
+  bool log = false;
+
+  static void Describe(TypeInfo<DelayedTrigger>& type);
+
+  void Fire();
+  /// Fires after `delay`, but only if this is automatic.
+  void Trigger();
+  void FireAfter(float seconds);
+  void SetBlocked(bool block) { blocked = block; }
+
+  void OnEnable() override;
+  void Start() override;
+
+ private:
+  Routine DelayedTriggerRoutine(float seconds);
+
+  bool started_ = false;
+};
+
+}  // namespace hedgelight

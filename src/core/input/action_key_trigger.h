@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/scene/event.h"
+
+namespace hedgelight {
+
+/// Fires when the key of an action goes down, unless the "Suppress" button is held.
+class ActionKeyTrigger : public Component {
+ public:
+  Event<> onPressed;
+  std::string action;  ///< The name of a field of KeyBindingSet.
+  bool onlyDuringGameplay = true;
+
+  static void Describe(TypeInfo<ActionKeyTrigger>& type);
+
+  bool CanFire() const;
+  /// Does nothing while disabled.
+  void Fire();
+
+  void Update() override;
+};
+
+}  // namespace hedgelight

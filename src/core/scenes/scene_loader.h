@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/scene/event.h"
+
+namespace hedgelight {
+
+class Image;
+
+/// Changes scene, at once or behind a loading screen. The screen is a copy of this loader's whole
+/// object, which outlives the old scene and removes itself a little after the new one starts.
+class SceneLoader : public Component {
+ public:
+  static inline bool loadingInProgress = false;
+
+  bool useLoadingScreen = true;
+  Event<> onStarted;              ///< Fired on the copy, to bring its screen into view.
+  Event<> onFinished;             ///< Fired on the copy once the new scene runs.
+  bool manualActivation = false;  ///< While set on the copy, the loaded scene is held back.
+  Ref<Image> progressImage;       ///< Optional.
+
+  static void Describe(TypeInfo<SceneLoader>& type);
+
+  void Load(const std::string& sceneName);
+  void ReloadActiveScene();
+  void SetManualActivation(bool manual) { manualActivation = manual; }
+
+ private:
+  Routine SceneLoadRoutine(std::string sceneName);
+  void ShowProgress(float fraction);
+};
+
+}  // namespace hedgelight
