@@ -1,8 +1,12 @@
 """Small things that turn up in many sprites."""
 
+from dataclasses import dataclass
+
 from .canvas import OUTLINE, ball, linear, radial, soft
-from .palette import AMBER, BARK, FLAME, GOLD, INK, IRON, NIGHT, ROSE, WHITE, WOOD, lit, mix
-from .shapes import cloud, twinkle
+from .palette import (
+    AMBER, BARK, FLAME, GOLD, INK, IRON, LILAC, NIGHT, RED, ROSE, WHITE, WOOD, lit, mix,
+)
+from .shapes import cloud, coords, leaf, polar, twinkle
 
 
 def ground_shadow(c, radius, y=0, opacity=0.42):
@@ -65,6 +69,62 @@ def spark(c, radius=30):
            ink=radius / 11, edge=AMBER)
 
 
+def heart(c):
+    c.path("M0 36C-62-4-32-56 0-20C32-56 62-4 0 36Z", ball(mix(RED, ROSE, 0.3)), ink=4.5)
+    c.line("M-25-12Q-23-22-14-20", WHITE, 5)
+
+
 def blossom(c, x, y, radius, colour):
-    c.path(cloud(x, y, radius * 0.45, radius * 0.42, 5, 3.2, x + y), colour)
+    petals = (polar(x + y + 72 * i, radius * 0.6, centre=(x, y)) for i in range(5))
+    c.line("".join(f"M{coords(petal)}h.1" for petal in petals), colour, radius * 0.8)
     c.circle(x, y, radius * 0.3, AMBER if colour == GOLD else GOLD)
+
+
+@dataclass(frozen=True)
+class Foliage:
+    """The colours of a plant, from its hollows to its tips, and of what grows or lies on it."""
+
+    dark: str
+    middle: str
+    light: str
+    tips: str
+    blooms: tuple = ()
+
+
+EVERGREEN = Foliage("#11363f", "#1b5a4c", "#368459", "#66b474")
+FLOWERING = Foliage("#153a44", "#205a4e", "#34795b", "#62ad7c", (ROSE, WHITE, LILAC))
+SPRING = Foliage("#1d5a45", "#3a8a52", "#72c068", "#c0ec8f")
+AUTUMN = Foliage("#42213c", "#80393c", "#b8643a", "#e39a4a")
+FROSTED = Foliage("#1f3860", "#39648a", "#6c9fbd", "#dcf1ff")
+
+
+def clump(c, x, y, radius, foliage, leaves=4):
+    """One rounded bunch of leaves, lit from above."""
+    crest = mix(foliage.middle, foliage.light, c.random.choice((0.55, 0.8, 1)))
+    hollow = mix(foliage.middle, foliage.dark, 0.45)
+    paint = radial((0, crest), (0.65, foliage.middle), (1, hollow), centre=(52, 22), radius=80)
+    c.path(cloud(x, y, radius, radius * 0.86, 8, 1.32, c.random.uniform(0, 45)), paint)
+    marks = ""
+    for i in range(leaves):
+        angle = -165 + 150 * (i + c.random.random()) / leaves
+        place = polar(angle, radius * c.random.uniform(0.15, 0.6), centre=(x, y))
+        marks += leaf(*place, c.random.uniform(13, 19), angle + c.random.uniform(-25, 25), 0.5)
+    c.path(marks, foliage.tips, opacity=c.random.uniform(0.3, 0.8))
+
+
+def crown(c, x, y, rx, ry, foliage, ink=0):
+    """A ball of foliage: a bush, or the top of a tree."""
+    c.path(cloud(x, y, rx, ry, int(8 + rx / 10), 1.16), foliage.dark, ink=ink)
+    count = int(4 + rx * ry / 520)
+    golden_angle = 137.5
+    reaches = (((i + 0.5) / count) ** 0.5 for i in range(count))
+    places = [
+        polar(i * golden_angle, (rx - 22) * reach, (ry - 22) * reach, (x, y - 4))
+        for i, reach in enumerate(reaches)
+    ]
+    for u, v in sorted(places, key=lambda place: -place[1]):
+        depth = max(0, (v - y + ry * 0.3) / ry) * 0.6
+        tones = (mix(t, foliage.dark, depth) for t in (foliage.middle, foliage.light, foliage.tips))
+        clump(c, u, v, 24 + rx / 14, Foliage(foliage.dark, *tones))
+    for place, colour in zip(c.random.sample(places, count // 2), foliage.blooms * count):
+        blossom(c, *place, 10, colour)
