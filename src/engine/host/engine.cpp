@@ -1,0 +1,101 @@
+#include "engine/host/engine.h"
+
+#include <utility>
+
+#include "engine/engine_components.h"
+#include "engine/host/files.h"
+#include "engine/host/log.h"
+#include "engine/host/mailbox.h"
+#include "engine/host/time.h"
+#include "engine/math/random.h"
+#include "engine/scene/asset_store.h"
+#include "engine/scene/prefab_library.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/scheduler.h"
+#include "engine/scene/type_registry.h"
+#include "engine/scene/world.h"
+
+namespace hedgelight {
+
+/// Built top to bottom and taken down in reverse.
+struct Engine::Facilities {
+  explicit Facilities(const EngineOptions& options) : assets(options.assetFolders) {}
+
+  Mailbox mailbox;
+  TypeRegistry types;
+  AssetStore assets;
+  Scheduler scheduler;
+  World world;
+  PrefabLibrary prefabs;
+  SceneManager scenes;
+
+  // input
+
+  // physics, navigation, animation
+
+  // graphics
+
+  // audio, video
+
+  // widgets
+};
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+  Files::CreateFolder(options_.dataFolder);
+  Log::OpenFile(options_.dataFolder + "/log.txt");
+  Clock::Reset();
+  Random::Seed(options_.seed);
+  facilities_ = std::make_unique<Facilities>(options_);
+  RegisterEngineComponents(facilities_->types);
+  if (options_.registerComponents) options_.registerComponents(facilities_->types);
+}
+
+Engine::~Engine() {
+  // Objects and assets go while every facility is still there to hear of it.
+  Facilities& f = *facilities_;
+  f.world.Clear();
+  f.scenes.Cancel();
+  f.scheduler.Clear();
+  f.prefabs.Clear();
+  f.assets.Clear();
+  facilities_.reset();
+  Log::CloseFile();
+}
+
+bool Engine::LoadSceneNow(const std::string& name) {
+  const int errorsBefore = Log::loadErrorCount();
+  SceneManager::LoadScene(name);
+  facilities_->scenes.Advance();
+  return Log::loadErrorCount() == errorsBefore;
+}
+
+void Engine::Step(float seconds) {
+  Facilities& f = *facilities_;
+  Clock::BeginFrame(seconds);
+  // input
+  f.mailbox.Deliver();
+
+  while (Clock::NextFixedStep()) {
+    f.world.Run(Phase::FixedUpdate);
+    // physics
+  }
+
+  // widget events
+  f.world.RunStarts();
+  f.world.Run(Phase::Update);
+  f.scheduler.RunDelayedCalls();
+  f.scheduler.ResumeRoutines();
+  // animation
+  f.world.Run(Phase::LateUpdate);
+
+  // audio, video
+
+  // pre-render and drawing
+
+  f.world.Run(Phase::Gui);
+  f.scheduler.ResumeAtEndOfFrame();
+  f.world.FinishDestruction();
+  f.scenes.Advance();
+}
+
+}  // namespace hedgelight
