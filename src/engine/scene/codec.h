@@ -38,7 +38,7 @@ int ReadLayer(const DataNode& node);
 /// An enumeration that counts from 0 names its values with a function beside it:
 /// `constexpr std::string_view EnumNames(Side) { return "Left Right"; }`
 template <class E>
-  requires requires(E value) { EnumNames(value); }
+requires requires(E value) { EnumNames(value); }
 void ReadValue(E& value, const DataNode& node, LoadContext&) {
   value = static_cast<E>(node.AsChoice(EnumNames(value)));
 }

@@ -35,7 +35,8 @@ class DataError : public std::runtime_error {
 /// The element at an index that came from data. Throws when there is none, in every build.
 template <class List>
 decltype(auto) At(List& list, long long index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= list.size()) ThrowBadIndex(index, list.size());
+  if (index < 0 || static_cast<std::size_t>(index) >= list.size())
+    ThrowBadIndex(index, list.size());
   return list[static_cast<std::size_t>(index)];
 }
 

@@ -39,8 +39,7 @@ class CallList {
 /// A designer event with no or one argument: the calls wired in the scene, then the listeners that
 /// code added.
 template <class... Arg>
-  requires(sizeof...(Arg) <= 1)
-class Event {
+requires(sizeof...(Arg) <= 1) class Event {
  public:
   void Invoke(const Arg&... argument) {
     const void* passed = nullptr;

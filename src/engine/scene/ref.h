@@ -19,8 +19,9 @@ class Ref {
   Ref(T* object) : object_(object), lifetime_(object ? object->lifetime() : Lifetime{}) {}
 
   template <class Derived>
-    requires(!std::is_same_v<Derived, T> && std::is_convertible_v<Derived*, T*>)
-  Ref(const Ref<Derived>& other) : Ref(static_cast<T*>(other.get())) {}
+  requires(!std::is_same_v<Derived, T> && std::is_convertible_v<Derived*, T*>)
+      Ref(const Ref<Derived>& other)
+      : Ref(static_cast<T*>(other.get())) {}
 
   explicit operator bool() const { return lifetime_.alive(); }
 

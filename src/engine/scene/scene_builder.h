@@ -59,8 +59,8 @@ class SceneBuilder {
                     Scope scope, int depth);
 
   void ApplyGrid(const DataNode& grid, Scope scope);
-  void Fill(const GridMap& map, std::string_view characters, const DataNode& filling, float cellSize,
-            Scope grid);
+  void Fill(const GridMap& map, std::string_view characters, const DataNode& filling,
+            float cellSize, Scope grid);
   void Place(const DataNode& filling, const GridMap::Area& area, float cellSize, Scope grid);
 
   LoadContext ContextFor(Scope scope) const;

@@ -72,7 +72,8 @@ Ref<GameObject> SceneManager::AddObjects(const std::string& yaml) {
   if (!root || root->transform().childCount() == 0) return {};
 
   const Ref<GameObject> first = root->transform().GetChild(0).gameObject();
-  while (root->transform().childCount() > 0) root->transform().GetChild(0).SetParent(nullptr, false);
+  while (root->transform().childCount() > 0)
+    root->transform().GetChild(0).SetParent(nullptr, false);
   return first;
 }
 

@@ -68,7 +68,8 @@ class Signal {
   };
 
   void Add(Listener listener) {
-    if (emitting_ == 0) std::erase_if(listeners_, [](const auto& old) { return !old->listening(); });
+    if (emitting_ == 0)
+      std::erase_if(listeners_, [](const auto& old) { return !old->listening(); });
     listeners_.push_back(std::make_unique<Listener>(std::move(listener)));
   }
 

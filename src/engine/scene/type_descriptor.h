@@ -95,7 +95,9 @@ class TypeDescriptor {
 std::string TypeName(const std::type_info& type);
 
 template <class T>
-concept Described = requires(TypeInfo<T>& type) { T::Describe(type); };
+concept Described = requires(TypeInfo<T>& type) {
+  T::Describe(type);
+};
 
 /// Defined in type_info.h, which whoever calls this must include.
 template <class T>

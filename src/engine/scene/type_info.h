@@ -48,9 +48,9 @@ struct Taking : Base {
 
 /// How a parameter is held until the call: a view needs a text, an object a handle.
 template <class Parameter, class Plain = std::remove_cvref_t<Parameter>>
-using Held = std::conditional_t<
-    std::is_same_v<Plain, std::string_view>, std::string,
-    std::conditional_t<std::is_base_of_v<Object, Plain>, Ref<Plain>, Plain>>;
+using Held =
+    std::conditional_t<std::is_same_v<Plain, std::string_view>, std::string,
+                       std::conditional_t<std::is_base_of_v<Object, Plain>, Ref<Plain>, Plain>>;
 
 template <class... Parameter>
 struct HeldOrVoid {
@@ -155,14 +155,32 @@ void DescribeComponent(TypeDescriptor& type) {
   if constexpr (std::is_default_constructible_v<T>) {
     type.create = [] { return std::unique_ptr<Component>(new T); };
   }
-  type.isInstance = [](const Component& any) { return dynamic_cast<const T*>(&any) != nullptr; };
+  type.isInstance = [](const Component& any) {
+    if constexpr (std::is_same_v<T, Component>) {
+      return true;
+    } else {
+      return dynamic_cast<const T*>(&any) != nullptr;
+    }
+  };
 
-  const auto receives = [&](Phase phase) -> bool& { return type.receives[static_cast<int>(phase)]; };
-  receives(Phase::FixedUpdate) = !requires { { &T::FixedUpdate } -> Inherited; };
-  receives(Phase::Update) = !requires { { &T::Update } -> Inherited; };
-  receives(Phase::LateUpdate) = !requires { { &T::LateUpdate } -> Inherited; };
-  receives(Phase::Gizmos) = !requires { { &T::OnDrawGizmos } -> Inherited; };
-  receives(Phase::Gui) = !requires { { &T::OnGUI } -> Inherited; };
+  const auto receives = [&](Phase phase) -> bool& {
+    return type.receives[static_cast<int>(phase)];
+  };
+  receives(Phase::FixedUpdate) = !requires {
+    { &T::FixedUpdate } -> Inherited;
+  };
+  receives(Phase::Update) = !requires {
+    { &T::Update } -> Inherited;
+  };
+  receives(Phase::LateUpdate) = !requires {
+    { &T::LateUpdate } -> Inherited;
+  };
+  receives(Phase::Gizmos) = !requires {
+    { &T::OnDrawGizmos } -> Inherited;
+  };
+  receives(Phase::Gui) = !requires {
+    { &T::OnGUI } -> Inherited;
+  };
 }
 
 }  // namespace reflection
@@ -211,13 +229,13 @@ class TypeInfo {
   /// A static function, which an event can call without a target.
   template <class Result, class... Parameter>
   TypeInfo& Hook(std::string_view name, Result (*function)(Parameter...)) {
-    return Add(new reflection::FunctionHook<void, decltype(function), Parameter...>(name, function));
+    return Add(
+        new reflection::FunctionHook<void, decltype(function), Parameter...>(name, function));
   }
 
   /// A lambda without captures that stands for a method: `[](T& self, int amount) {...}`.
   template <class Lambda>
-    requires std::is_class_v<Lambda>
-  TypeInfo& Hook(std::string_view name, Lambda lambda) {
+  requires std::is_class_v<Lambda> TypeInfo& Hook(std::string_view name, Lambda lambda) {
     return AsMethod(name, +lambda);
   }
 
