@@ -8,6 +8,7 @@ cannot clip, so the frames of a strip must each keep inside their own box.
 import random
 from contextlib import contextmanager
 from dataclasses import dataclass
+from functools import partial
 from typing import Callable, Optional
 
 from .palette import INK, lit, shaded
@@ -189,3 +190,9 @@ class Sprite:
         if self.border:
             attributes["data-border"] = " ".join(number(b * PIXELS_PER_UNIT) for b in self.border)
         return " ".join(f'{key}="{value}"' for key, value in attributes.items())
+
+
+def strips(folder, size, below, frame_counts, **arguments):
+    """A sprite for each drawing function in `frame_counts`, named after it."""
+    for draw, frames in frame_counts.items():
+        yield Sprite(f"{folder}/{draw.__name__}", size, partial(draw, **arguments), frames, below)

@@ -6,7 +6,7 @@ from .canvas import OUTLINE, ball, linear, radial, soft
 from .palette import (
     AMBER, BARK, FLAME, GOLD, INK, IRON, LILAC, NIGHT, RED, ROSE, WHITE, WOOD, lit, mix,
 )
-from .shapes import cloud, coords, leaf, polar, twinkle
+from .shapes import arch, cloud, coords, ease_out, leaf, polar, twinkle, wave
 
 
 def ground_shadow(c, radius, y=0, opacity=0.42):
@@ -128,3 +128,23 @@ def crown(c, x, y, rx, ry, foliage, ink=0):
         clump(c, u, v, 24 + rx / 14, Foliage(foliage.dark, *tones))
     for place, colour in zip(c.random.sample(places, count // 2), foliage.blooms * count):
         blossom(c, *place, 10, colour)
+
+
+def footfall(step, stride, lag=0):
+    """Where a foot is, from its resting place, `step` of the way through a walking cycle."""
+    return stride * wave(step, lag=lag), -stride * 0.5 * max(0, wave(step, lag=lag - 0.25))
+
+
+def puff(c, t):
+    """A ring of smoke that spreads and thins away as `t` goes from 0 to 1."""
+    for angle in range(0, 360, 45):
+        size = 40 * arch(0.3 + 0.7 * t) * c.random.uniform(0.8, 1.1)
+        x, y = polar(angle, 22 + 68 * ease_out(t), 18 + 56 * ease_out(t))
+        c.path(cloud(x, y, size, size * 0.9, 6, 1.35), soft(mix(WHITE, LILAC, 0.2 + t / 2), 0.2))
+
+
+def snores(c, t):
+    """Two Zs that drift up and to the right."""
+    for rise in (t / 2, t / 2 + 0.5):
+        with c.at(30 * rise, -42 * rise, 10, 0.6 + rise * 0.7, min(1, 3 - 3 * rise)):
+            c.line("M-7-7H7L-7 7H7", WHITE, 4, ink=1.5)

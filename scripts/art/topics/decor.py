@@ -6,7 +6,7 @@ from functools import partial
 from .. import motifs
 from .. import palette as p
 from ..canvas import Sprite, ball, linear, soft
-from ..shapes import arch, blade, curve, leaf, oval, pebble, wave
+from ..shapes import arch, blade, curve, leaf, oval, pebble
 
 STEM = p.mix(p.LEAF, p.HEDGE, 0.45)
 MASONRY = p.shaded(p.STONE, 0.12)
@@ -143,8 +143,8 @@ def pumpkins(c):
         with c.at(x, y, scale=size):
             c.line("M0-28Q-2-44 10-46", STEM, 9)
             for offset in (-24, 24, -11, 11, 0):
-                c.ellipse(offset, 0, 20 - (offset == 0) * 6, 33 - abs(offset) / 6, soft(colour, 0.5),
-                          ink=2, edge=p.shaded(colour, 0.45))
+                lobe = (20 if offset else 14), 33 - abs(offset) / 6
+                c.ellipse(offset, 0, *lobe, soft(colour, 0.5), ink=2, edge=p.shaded(colour, 0.45))
 
 
 def fallen_leaves(c):

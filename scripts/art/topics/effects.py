@@ -4,7 +4,7 @@ from .. import motifs
 from .. import palette as p
 from .. import shapes
 from ..canvas import Sprite, linear, radial, soft
-from ..shapes import arch, cloud, coords, ease_out, oval, polar, star, twinkle, wave
+from ..shapes import arch, cloud, coords, ease_out, oval, polar, star, twinkle
 
 PURE_WHITE = "#ffffff"
 
@@ -42,8 +42,9 @@ def ripple(c):
 
 
 def water_line(c):
-    """Hangs below its pivot, and is stretched to the depth of the water."""
-    c.rect(-62, 0, 124, 100, linear((0, PURE_WHITE, 0.55), (0.3, PURE_WHITE, 0.9)), corner=24)
+    """Hangs below its pivot: scaled by minus the water's depth, it rises over a wader's legs."""
+    stops = ((at, PURE_WHITE, alpha) for at, alpha in ((0, 0), (0.2, 0.85), (0.8, 0.85), (1, 0)))
+    c.rect(-87, 0, 174, 100, linear(*stops, across=True))
 
 
 def splash(c, t):
@@ -53,13 +54,6 @@ def splash(c, t):
     drops = (oval(i * (9 + 22 * age), -arch(age * 0.92) * (120 - abs(i) * 22), 10 - 6 * age)
              for i in range(-3, 4))
     c.path("".join(drops), p.FROST)
-
-
-def poof(c, t):
-    for angle in range(0, 360, 45):
-        size = 40 * arch(0.3 + 0.7 * t) * c.random.uniform(0.8, 1.1)
-        x, y = polar(angle, 22 + 68 * ease_out(t), 18 + 56 * ease_out(t))
-        c.path(cloud(x, y, size, size * 0.9, 6, 1.35), soft(p.mix(p.WHITE, p.LILAC, 0.2 + t / 2), 0.2))
 
 
 def burst(c, t):
@@ -87,7 +81,7 @@ def pointer(c):
 
 
 def view_cone(c):
-    """A quarter turn wide and five units long. Drawn around its tip, to centre the gradient."""
+    """A quarter turn wide and five units long. Its tip is the pivot."""
     paint = radial((0, PURE_WHITE, 0.7), (0.85, PURE_WHITE, 0.25), (1, PURE_WHITE, 0),
                    centre=(0, 50), radius=81)
     c.path(f"M0 0L{coords(polar(-45, 498))}A498 498 0 0 1 {coords(polar(45, 498))}Z", paint)
@@ -95,7 +89,8 @@ def view_cone(c):
 
 def target_ring(c):
     with c.at(scale=(1, 0.7)):
-        c.circle(0, 0, 92, radial((0.3, PURE_WHITE, 0.1), (1, PURE_WHITE, 0.5)), ink=7, edge=PURE_WHITE)
+        haze = radial((0.3, PURE_WHITE, 0.1), (1, PURE_WHITE, 0.5))
+        c.circle(0, 0, 92, haze, ink=7, edge=PURE_WHITE)
         c.line("M-22-22 22 22M22-22-22 22", PURE_WHITE, 10)
 
 
@@ -142,9 +137,9 @@ def sprites():
         yield Sprite(f"effects/{draw.__name__}", size, draw)
     for draw in (alert, question, heart):
         yield Sprite(f"effects/{draw.__name__}", (1, 1), draw, below=0)
-    yield Sprite("effects/water_line", (1.25, 1), water_line, below=1)
+    yield Sprite("effects/water_line", (1.75, 1), water_line, below=1)
     yield Sprite("effects/view_cone", (5, 7.25), view_cone, behind=0)
     yield Sprite("effects/splash", (2.5, 2), splash, 8, below=0.5)
-    yield Sprite("effects/poof", (2.75, 2.5), poof, 8)
+    yield Sprite("effects/poof", (2.75, 2.5), motifs.puff, 8)
     yield Sprite("effects/burst", (2.5, 2.5), burst, 8)
     yield Sprite("effects/dizzy", (1.25, 0.75), dizzy, 6)

@@ -1,10 +1,8 @@
 """The geese that patrol the paths."""
 
-from functools import partial
-
 from .. import motifs
 from .. import palette as p
-from ..canvas import OUTLINE, Sprite, linear, soft
+from ..canvas import OUTLINE, Sprite, linear, soft, strips
 from ..shapes import coords, wave
 
 BREEDS = {"goose": (p.WHITE, "#e3defa"), "greylag": ("#cdbfb8", "#8f8090")}
@@ -13,9 +11,10 @@ WING = "M8-6C-6-22-36-12-66-16Q-64-2-52 2Q-54 12-38 14Q-36 24-20 22C4 24 16 8 8-
 
 
 def leg(c, x, step, stride):
-    toe = x + stride * wave(step), -4 - stride * 0.6 * max(0, wave(step, lag=-0.25))
+    ahead, raised = motifs.footfall(step, stride)
+    toe = x + ahead, raised - 4
     c.line(f"M{coords((x, -42), toe)}", p.AMBER, 6, ink=2.5)
-    with c.at(*toe, -stride * wave(step)):
+    with c.at(*toe, -ahead):
         c.path("M-6-4 22-6 18 0 24 6-6 5Z", soft(p.AMBER), ink=3)
 
 
@@ -75,8 +74,7 @@ def frozen(c, t, breed):
 
 
 def sprites():
+    poses = {idle: 12, walk: 8, run: 8, frozen: 6}
     for name, breed in BREEDS.items():
-        for pose, frames in ((idle, 12), (walk, 8), (run, 8), (frozen, 6)):
-            draw = partial(pose, breed=breed)
-            yield Sprite(f"characters/{name}/{pose.__name__}", (3, 2.25), draw, frames, below=0.25)
+        yield from strips(f"characters/{name}", (3, 2.25), 0.25, poses, breed=breed)
     yield Sprite("characters/shadow", (1.5, 0.75), lambda c: motifs.ground_shadow(c, 72, 0, 0.5))

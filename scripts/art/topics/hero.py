@@ -4,12 +4,11 @@ All skins share one body, so an accessory that fits one fits them all.
 """
 
 from dataclasses import dataclass
-from functools import partial
 from typing import Callable
 
 from .. import motifs
 from .. import palette as p
-from ..canvas import OUTLINE, Sprite, ball, soft
+from ..canvas import OUTLINE, ball, soft, strips
 from ..shapes import cloud, coords, leaf, polar, twinkle, wave
 
 # Where accessories sit on the standing figure.
@@ -109,10 +108,8 @@ class Pose:
 
 
 def foot(c, skin, pose, x, lag):
-    forward = wave(pose.step, lag=lag)
-    raised = max(0, wave(pose.step, lag=lag - 0.25))
-    height = 6 + pose.lift * 0.7 + pose.stride * 0.45 * raised
-    with c.at(x + pose.stride * forward, -height, -pose.stride * forward):
+    ahead, raised = motifs.footfall(pose.step, pose.stride, lag)
+    with c.at(x + ahead, raised - 6 - pose.lift * 0.7, -ahead):
         c.ellipse(3, 0, 15, 8, soft(p.mix(skin.fur, p.WOOD, 0.5)), ink=OUTLINE)
 
 
@@ -165,6 +162,10 @@ def figure(c, skin, pose=Pose()):
     foot(c, skin, pose, -6, 0)
 
 
+def still(c, skin):
+    figure(c, skin)
+
+
 def idle(c, t, skin):
     pose = Pose(squash=0.018 * wave(t), nod=1.5 * wave(t, lag=0.2), step=t)
     pose.swing, pose.eyes = 5 * wave(t, lag=0.3), motifs.blink(t)
@@ -174,9 +175,8 @@ def idle(c, t, skin):
 def long_idle(c, t, skin):
     breath = wave(t)
     figure(c, skin, Pose(squash=0.04 + 0.025 * breath, nod=7 + 3 * breath, arm=-35, eyes="shut"))
-    for rise in (t / 2, t / 2 + 0.5):
-        with c.at(62 + 30 * rise, -130 - 42 * rise, 10, 0.6 + rise * 0.7, min(1, 3 - 3 * rise)):
-            c.line("M-7-7H7L-7 7H7", p.FROST, 4, ink=1.5)
+    with c.at(62, -130):
+        motifs.snores(c, t)
 
 
 def walk(c, t, skin):
@@ -198,8 +198,6 @@ def frozen(c, t, skin):
 
 
 def sprites():
+    poses = {idle: 12, long_idle: 8, walk: 8, run: 8, frozen: 4, still: 1}
     for name, skin in SKINS.items():
-        for pose, frames in ((idle, 12), (long_idle, 8), (walk, 8), (run, 8), (frozen, 4)):
-            draw = partial(pose, skin=skin)
-            yield Sprite(f"hero/{name}/{pose.__name__}", (2.5, 2.25), draw, frames, below=0.25)
-        yield Sprite(f"hero/{name}/still", (2.5, 2.25), partial(figure, skin=skin), below=0.25)
+        yield from strips(f"hero/{name}", (2.5, 2.25), 0.25, poses, skin=skin)

@@ -75,11 +75,12 @@ def owl(c, eyes="open", gape=0, tilt=0):
     c.line("M-164 168Q0 150 164 164", p.BARK, 22, ink=4)
     c.ellipse(0, 62, 112, 94, ball(FEATHERS), ink=5)
     c.ellipse(0, 84, 68, 66, soft(p.mix(p.CREAM, FEATHERS, 0.2), 0.2))
-    c.line("M-42 96q10 14 20 0M-10 100q10 14 20 0M22 96q10 14 20 0M-26 122q10 14 20 0M6 122q10 14 20 0",
-           FEATHERS, 4)
+    speckles = ((-42, 96), (-10, 100), (22, 96), (-26, 122), (6, 122))
+    c.line("".join(f"M{x} {y}q10 14 20 0" for x, y in speckles), FEATHERS, 4)
     for side in (-1, 1):
         with c.at(scale=(side, 1)):
-            c.path("M96 10C146 40 132 120 98 144C70 110 66 50 96 10Z", soft(p.shaded(FEATHERS)), ink=5)
+            c.path("M96 10C146 40 132 120 98 144C70 110 66 50 96 10Z",
+                   soft(p.shaded(FEATHERS)), ink=5)
             c.line("M26 150v14M39 149v16M52 150v13", p.AMBER, 10, ink=3)
     c.path("M-92 26Q0 66 92 26L88 54Q0 96-88 54Z", soft(p.PLUM), ink=4)
     c.path("M34 62 66 54 78 116 44 122Z", soft(p.PLUM), ink=4)

@@ -52,7 +52,8 @@ def checkpoint(c, t=0, on=False):
     c.line("M-58-10V-156", p.WOOD, 6, ink=2.5)
     if on:
         flap = round(8 * wave(t))
-        c.path(f"M-55-154q24 {flap} 52 {18 - flap}q-26 {8 + flap}-52 {20 + flap}Z", soft(p.RED), ink=3)
+        c.path(f"M-55-154q24 {flap} 52 {18 - flap}q-26 {8 + flap}-52 {20 + flap}Z",
+               soft(p.RED), ink=3)
     else:
         c.path("M-55-112q16 14 14 54l-14-16Z", soft(p.STONE), ink=3)
     c.ellipse(0, -6, 44, 20, p.shaded(p.MUD, 0.5))
@@ -64,7 +65,8 @@ def checkpoint(c, t=0, on=False):
         c.glow(0, -48, 70, p.GOLD, 0.7)
         for size, colour, lag in ((1, p.ORANGE, 0), (0.74, p.GOLD, 0.15), (0.42, p.FLAME, 0.3)):
             with c.at(0, -12, 7 * wave(t, lag=lag), (size, size * (1 + 0.1 * wave(t, 2, lag)))):
-                c.path("M0 0C-36 0-32-36-18-54L-12-42Q-12-68 6-82C4-56 30-48 28-22Q26 0 0 0Z", colour)
+                c.path("M0 0C-36 0-32-36-18-54L-12-42Q-12-68 6-82C4-56 30-48 28-22Q26 0 0 0Z",
+                       colour)
 
 
 def bush(c, on):
@@ -121,7 +123,8 @@ def raft(c):
 def bell_body(c):
     """Hangs from the origin."""
     c.circle(0, 76, 9, p.BARK, ink=3)
-    c.path("M-42 70Q-26 58-26 34C-26-4 26-4 26 34Q26 58 42 70Q0 82-42 70Z", ball(p.GOLD), ink=OUTLINE)
+    c.path("M-42 70Q-26 58-26 34C-26-4 26-4 26 34Q26 58 42 70Q0 82-42 70Z",
+           ball(p.GOLD), ink=OUTLINE)
     c.line("M-28 56Q0 63 28 56", p.ORANGE, 4)
     c.line("M8 18Q16 22 16 40", p.FLAME, 5)
 
