@@ -65,6 +65,12 @@ bool Files::IsFolder(const std::string& path) {
   return fs::is_directory(ToPath(path), error);
 }
 
+std::string Files::FullPath(const std::string& path) {
+  std::error_code error;
+  const fs::path full = fs::absolute(ToPath(path), error);
+  return error ? path : ToText(full.lexically_normal());
+}
+
 std::optional<std::string> Files::ReadAll(const std::string& path) {
   if (!Allowed(FileCall::Read, path)) return std::nullopt;
   const OpenFile file(OperatingSystem::OpenFile(path, "rb"));

@@ -15,6 +15,8 @@ class Files {
   /// True for a file or a folder.
   static bool Exists(const std::string& path);
   static bool IsFolder(const std::string& path);
+  /// `path` from the root of the file system, whether or not anything is there.
+  static std::string FullPath(const std::string& path);
   static std::optional<std::string> ReadAll(const std::string& path);
 
   /// The names of the files and folders in `folder`, sorted.

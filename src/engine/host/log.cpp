@@ -45,6 +45,7 @@ struct LogState {
   std::unique_ptr<spdlog::logger> file;
   std::vector<const LogListener::Callback*> listeners;
   RateLimiter limiter;
+  std::string spareText;  ///< Lent to each line in turn, so that lines do not allocate.
   int faults = 0;
   int loadErrors = 0;
 };
@@ -88,10 +89,12 @@ void Log::Write(LogLevel level, const char* literal, FormatArguments arguments) 
                       state.limiter.Admit(reinterpret_cast<std::size_t>(literal), kLinesPerSecond);
   if (!toFile && state.listeners.empty()) return;
 
-  std::string text;
+  std::string text = std::move(state.spareText);
+  text.clear();
   AppendFormatted(text, literal, arguments);
   if (toFile) WriteToFile(level, text);
   TellListeners(level, text);
+  state.spareText = std::move(text);
 }
 
 void Log::Fault(std::string_view text) { Report(LogLevel::Fault, text, State().faults); }
