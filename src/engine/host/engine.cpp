@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/audio/audio_system.h"
 #include "engine/engine_components.h"
 #include "engine/host/files.h"
 #include "engine/host/log.h"
@@ -35,7 +36,7 @@ struct Engine::Facilities {
 
   // graphics
 
-  // audio, video
+  AudioSystem audio;
 
   // widgets
 };
@@ -88,7 +89,7 @@ void Engine::Step(float seconds) {
   // animation
   f.world.Run(Phase::LateUpdate);
 
-  // audio, video
+  f.audio.Advance(Time::unscaledDeltaTime());
 
   // pre-render and drawing
 
