@@ -8,6 +8,7 @@
 #include "engine/host/log.h"
 #include "engine/host/mailbox.h"
 #include "engine/host/time.h"
+#include "engine/input/input_state.h"
 #include "engine/math/random.h"
 #include "engine/scene/asset_store.h"
 #include "engine/scene/prefab_library.h"
@@ -30,7 +31,7 @@ struct Engine::Facilities {
   PrefabLibrary prefabs;
   SceneManager scenes;
 
-  // input
+  InputState input;
 
   // physics, navigation, animation
 
@@ -73,7 +74,7 @@ bool Engine::LoadSceneNow(const std::string& name) {
 void Engine::Step(float seconds) {
   Facilities& f = *facilities_;
   Clock::BeginFrame(seconds);
-  // input
+  f.input.BeginFrame();
   f.mailbox.Deliver();
 
   while (Clock::NextFixedStep()) {

@@ -10,6 +10,7 @@ namespace hedgelight {
 
 /// Sticks run from -1 to 1 with y up, triggers from 0 to 1.
 enum class PadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger };
+inline constexpr int kPadAxisCount = static_cast<int>(PadAxis::RightTrigger) + 1;
 
 /// Where input comes from: the window's devices and the tests both report here, and `Input` shows
 /// the result from the next frame on, in the order reported. Positions are screen pixels, y up.

@@ -2,6 +2,9 @@
 
 namespace hedgelight {
 
+class DataNode;
+class LoadContext;
+
 /// A key, a mouse button or a game-pad button. Printable keys are numbered by their character and
 /// named for their place on a US keyboard, so W, A, S and D form a cross on every layout. Scene
 /// files write a key by the name it has here.
@@ -32,6 +35,9 @@ enum class KeyCode {
 
 /// One more than the highest key code.
 inline constexpr int kKeyCodeCount = static_cast<int>(KeyCode::PadRightTrigger) + 1;
+
+/// Reads a key by its name in a scene or asset file.
+void ReadValue(KeyCode& key, const DataNode& node, LoadContext& context);
 
 constexpr bool IsPadButton(KeyCode key) { return key >= KeyCode::PadSouth; }
 
