@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/scene/resources.h"
+#include "engine/scene/type_info.h"
 
 namespace hedgelight {
 namespace {
