@@ -2,12 +2,22 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/gizmo_view.h"
+#include "engine/graphics/light.h"
+#include "engine/graphics/mesh_filter.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/particle_system.h"
+#include "engine/graphics/sprite_mask.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/type_registry.h"
 
 namespace hedgelight {
 
 void RegisterEngineComponents([[maybe_unused]] TypeRegistry& types) {
   // One topic a line.
+  types.Add<Camera, Renderer, SpriteRenderer, SpriteMask, ParticleSystem, Light>();
+  types.Add<MeshFilter, MeshRenderer, GizmoView>();
   types.Add<AudioListener, AudioSource>();
 }
 

@@ -40,12 +40,6 @@ Rect SnapEdges(const Rect& area) {
   return Rect::MinMaxRect(low.x, low.y, high.x, high.y);
 }
 
-Rect Intersection(const Rect& a, const Rect& b) {
-  const Vector2 low = Vector2::Max(a.min(), b.min());
-  const Vector2 high = Vector2::Max(low, Vector2::Min(a.max(), b.max()));
-  return Rect::MinMaxRect(low.x, low.y, high.x, high.y);
-}
-
 /// From whole pixels counted upwards to SDL's, which are counted down from the top.
 SDL_Rect ToSdl(const Rect& area, int surfaceHeight) {
   return {Mathf::RoundToInt(area.x), Mathf::RoundToInt(surfaceHeight - area.yMax()),
@@ -160,7 +154,7 @@ void Painter::Device::CopyTurned(const Texture& texture, const Quad& quad, Color
                                  const Rect& part) {
   const Vector2 across = quad[1] - quad[0];
   const Vector2 up = quad[3] - quad[0];
-  const Mirroring mirroring{.y = across.x * up.y < across.y * up.x};
+  const Mirroring mirroring{.y = Cross(across, up) < 0};
   SDL_Texture* copy = Prepare(texture, mirroring, tint);
   const SDL_Rect source = SourceRect(texture, part, mirroring);
   const Vector2 size = Vector2::Max(SnapToPixel(SideLengths(quad)), Vector2::one);
@@ -240,10 +234,6 @@ void Painter::DrawTriangles(std::span<const Vertex> vertices, const Texture* tex
                      nullptr, 0);
 }
 
-void Painter::DrawTriangles(std::span<const Vertex> vertices, const Sprite& sprite, Vector2 size) {
-  DrawTriangles(vertices, &sprite.Rasterised(ToPixelSize(size), framesDrawn));
-}
-
 void Painter::DrawTexture(const Texture& texture, const Rect& area, Color tint, const Rect& part) {
   DrawTexture(texture, ToQuad(area), tint, part);
 }
@@ -261,6 +251,10 @@ void Painter::DrawTexture(const Texture& texture, const Quad& quad, Color tint, 
                 &texture);
 }
 
+const Texture& Painter::Raster(const Sprite& sprite, Vector2 size) const {
+  return sprite.Rasterised(ToPixelSize(size), framesDrawn);
+}
+
 void Painter::DrawSprite(const Sprite& sprite, const Rect& area, Color tint, const Rect& part) {
   DrawSprite(sprite, ToQuad(area), tint, part);
 }
@@ -268,8 +262,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& area, Color tint, con
 void Painter::DrawSprite(const Sprite& sprite, const Quad& quad, Color tint, const Rect& part) {
   if (!device_->Shows(quad, tint) || part.width <= 0 || part.height <= 0) return;
   const Vector2 sides = SideLengths(quad);
-  const PixelSize whole = ToPixelSize({sides.x / part.width, sides.y / part.height});
-  DrawTexture(sprite.Rasterised(whole, framesDrawn), quad, tint, part);
+  DrawTexture(Raster(sprite, {sides.x / part.width, sides.y / part.height}), quad, tint, part);
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Rect& area, Color tint, float scale) {
@@ -291,7 +284,7 @@ void Painter::DrawSliced(const Sprite& sprite, const Quad& quad, Color tint, flo
   if (fixed.y * scale > sides.y) scale = sides.y / fixed.y;
 
   const Vector2 size = sprite.rect().size();
-  const Texture& raster = sprite.Rasterised(ToPixelSize(size * scale), framesDrawn);
+  const Texture& raster = Raster(sprite, size * scale);
   const auto pixels = [scale](float length) { return SnapToPixel(length * scale); };
   const auto x = SliceEdges(pixels(border.left), pixels(border.right), sides.x);
   const auto y = SliceEdges(pixels(border.bottom), pixels(border.top), sides.y);
@@ -313,7 +306,7 @@ void Painter::DrawTiled(const Sprite& sprite, const Quad& quad, Color tint, cons
   const Vector2 tile{sides.x / cells.width, sides.y / cells.height};
   if (std::min(tile.x, tile.y) < kSmallestTile) return;
 
-  const Texture& raster = sprite.Rasterised(ToPixelSize(tile), framesDrawn);
+  const Texture& raster = Raster(sprite, tile);
   const Rect pattern{Mathf::Repeat(cells.x, 1), Mathf::Repeat(cells.y, 1), cells.width,
                      cells.height};
   // Upright tiles are drawn whole and clipped, which keeps them pixel for pixel.

@@ -50,8 +50,6 @@ class Painter {
   void DrawLine(Vector2 from, Vector2 to, Color color, float thickness = 1);
   /// Three vertices to a triangle. Without a texture they are plainly coloured.
   void DrawTriangles(std::span<const Vertex> vertices, const Texture* texture = nullptr);
-  /// As above, with the sprite rasterised to suit `size` screen pixels.
-  void DrawTriangles(std::span<const Vertex> vertices, const Sprite& sprite, Vector2 size);
 
   /// `part` is the piece of the picture that fills the area, 0..1 from its bottom left.
   void DrawTexture(const Texture& texture, const Rect& area, Color tint, const Rect& part = kWhole);
@@ -66,6 +64,9 @@ class Painter {
   /// Repeats the sprite. `cells` is the piece of the endless pattern that fills the quad, counted
   /// in sprites.
   void DrawTiled(const Sprite& sprite, const Quad& quad, Color tint, const Rect& cells);
+
+  /// The sprite's pixels, to suit `size` on the screen. Valid until the sprite is next drawn.
+  const Texture& Raster(const Sprite& sprite, Vector2 size) const;
 
   /// For the owner of the renderer, around each frame's drawing.
   void BeginFrame();

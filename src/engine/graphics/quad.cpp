@@ -30,6 +30,12 @@ Quad PartOf(const Quad& quad, const Rect& part) {
   return piece;
 }
 
+Rect Intersection(const Rect& a, const Rect& b) {
+  const Vector2 low = Vector2::Max(a.min(), b.min());
+  const Vector2 high = Vector2::Max(low, Vector2::Min(a.max(), b.max()));
+  return Rect::MinMaxRect(low.x, low.y, high.x, high.y);
+}
+
 float SnapToPixel(float coordinate) {
   // Off the halves, thirds and other simple fractions that levels are laid out on.
   constexpr float kRoundUpFrom = 0.4871f;

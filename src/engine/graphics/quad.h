@@ -22,6 +22,11 @@ bool IsUpright(const Quad& quad);
 /// The piece of `quad` that `part` marks, 0..1 from the picture's bottom left.
 Quad PartOf(const Quad& quad, const Rect& part);
 
+/// Has no area when the two do not overlap.
+Rect Intersection(const Rect& a, const Rect& b);
+/// The area that the two span; positive when `b` lies anticlockwise of `a`.
+constexpr float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+
 /// The nearest whole pixel. Neighbours that meet on a half pixel agree despite rounding error.
 float SnapToPixel(float coordinate);
 Vector2 SnapToPixel(Vector2 point);

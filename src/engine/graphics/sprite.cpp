@@ -22,6 +22,18 @@ Sprite::Sprite(std::string name, std::string_view svg, int frame)
   border_ = {border[0], border[1], border[2], border[3]};
 }
 
+std::shared_ptr<Sprite> Sprite::Load(const AssetFile& file) {
+  const std::optional<int> frame = file.fragment.empty() ? 0 : ParseInt(file.fragment);
+  if (!frame) file.Fail(Format("expected a frame number, not \"{}\"", file.fragment));
+  const std::string name = file.fragment.empty() ? file.name : file.name + '#' + file.fragment;
+  const std::string svg = file.ReadAll();
+  try {
+    return std::make_shared<Sprite>(name, svg, *frame);
+  } catch (const std::runtime_error& error) {
+    file.Fail(error.what());
+  }
+}
+
 const Sprite& Sprite::SoftDisc() {
   static const Sprite disc("soft disc", R"svg(
     <svg width="16" height="16" viewBox="0 0 200 200">

@@ -7,6 +7,7 @@
 #include "engine/graphics/raster_cache.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector2.h"
+#include "engine/scene/asset.h"
 
 namespace hedgelight {
 
@@ -26,11 +27,13 @@ struct SpriteBorder {
 /// pixels only when drawn, at the size drawn.
 class Sprite {
  public:
+  static constexpr AssetKind kAsset{"sprites", ".svg"};
   static constexpr float kPixelsPerUnit = 16;
 
   /// Throws `std::runtime_error` when `svg` is not a usable picture or has no such frame.
   Sprite(std::string name, std::string_view svg, int frame = 0);
 
+  static std::shared_ptr<Sprite> Load(const AssetFile& file);
   /// A white disc that fades to nothing at its rim: the shape of a glow and of a plain particle.
   static const Sprite& SoftDisc();
 
@@ -41,6 +44,11 @@ class Sprite {
   Vector2 size() const { return {rect_.width / kPixelsPerUnit, rect_.height / kPixelsPerUnit}; }
   /// The point that sits on the object's position: 0..1 from the bottom left.
   Vector2 pivot() const { return pivot_; }
+  /// The area that the sprite covers at `size` with its pivot on the origin. A negative side
+  /// mirrors it.
+  Rect AroundPivot(Vector2 size) const {
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+  }
   const SpriteBorder& border() const { return border_; }
   /// How many frames the strip has that this sprite is from.
   int frameCount() const { return frameCount_; }

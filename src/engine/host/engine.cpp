@@ -4,9 +4,13 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/engine_components.h"
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/offscreen_painter.h"
+#include "engine/host/display.h"
 #include "engine/host/files.h"
 #include "engine/host/log.h"
 #include "engine/host/mailbox.h"
+#include "engine/host/preferences.h"
 #include "engine/host/time.h"
 #include "engine/input/input_state.h"
 #include "engine/math/random.h"
@@ -35,7 +39,9 @@ struct Engine::Facilities {
 
   // physics, navigation, animation
 
-  // graphics
+  Preferences preferences{Engine::Get().options().dataFolder + "/preferences.txt"};
+  Display display;
+  Graphics graphics{Engine::Get().options().seed};
 
   AudioSystem audio;
 
@@ -71,7 +77,7 @@ bool Engine::LoadSceneNow(const std::string& name) {
   return Log::loadErrorCount() == errorsBefore;
 }
 
-void Engine::Step(float seconds) {
+void Engine::Step(float seconds, Painter* painter) {
   Facilities& f = *facilities_;
   Clock::BeginFrame(seconds);
   f.input.BeginFrame();
@@ -92,12 +98,20 @@ void Engine::Step(float seconds) {
 
   f.audio.Advance(Time::unscaledDeltaTime());
 
-  // pre-render and drawing
+  f.graphics.PreRender();
 
   f.world.Run(Phase::Gui);
+  if (painter != nullptr) Draw(*painter);
   f.scheduler.ResumeAtEndOfFrame();
   f.world.FinishDestruction();
   f.scenes.Advance();
 }
+
+Texture Engine::Screenshot() {
+  return PaintOffscreen(Screen::width(), Screen::height(),
+                        [this](Painter& painter) { Draw(painter); });
+}
+
+void Engine::Draw(Painter& painter) { facilities_->graphics.Draw(painter); }
 
 }  // namespace hedgelight

@@ -11,6 +11,8 @@
 
 namespace hedgelight {
 
+class Painter;
+class Texture;
 class TypeRegistry;
 
 struct EngineOptions {
@@ -34,8 +36,10 @@ class Engine : public Service<Engine> {
   /// Loads a scene between frames. False after a load error.
   bool LoadSceneNow(const std::string& name);
 
-  /// One whole frame, in which so many real seconds pass.
-  void Step(float seconds);
+  /// One whole frame, in which so many real seconds pass. Nothing is drawn without a painter.
+  void Step(float seconds, Painter* painter = nullptr);
+  /// The screen as it would look now, drawn in main memory.
+  Texture Screenshot();
 
   const EngineOptions& options() const { return options_; }
   bool quitRequested() const { return quitRequested_; }
@@ -43,6 +47,9 @@ class Engine : public Service<Engine> {
  private:
   friend class Application;
   struct Facilities;
+
+  /// Changes nothing that the game can notice.
+  void Draw(Painter& painter);
 
   EngineOptions options_;
   bool quitRequested_ = false;

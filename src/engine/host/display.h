@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/host/screen.h"
+#include "engine/host/service.h"
+
+namespace hedgelight {
+
+inline constexpr Resolution kDefaultResolution{1280, 720};
+inline constexpr Resolution kSmallestResolution{640, 360};
+
+struct DisplaySettings {
+  Resolution resolution = kDefaultResolution;
+  FullScreenMode mode = FullScreenMode::Windowed;
+  bool vSync = true;
+  int targetFrameRate = 60;
+
+  bool operator==(const DisplaySettings&) const = default;
+};
+
+/// Where `Screen` and `Cursor` meet the window: the game writes what it wants, and the window, if
+/// there is one, carries it out and writes back what it got.
+class Display : public Service<Display> {
+ public:
+  /// Reads the settings from the preferences.
+  Display();
+
+  const DisplaySettings& settings() const { return settings_; }
+  /// Also puts them into the preferences.
+  void SetSettings(const DisplaySettings& settings);
+
+  Resolution size = kDefaultResolution;
+  std::vector<Resolution> resolutions{{960, 540}, kDefaultResolution, {1600, 900}, {1920, 1080}};
+  bool cursorVisible = true;
+
+ private:
+  DisplaySettings settings_;
+};
+
+}  // namespace hedgelight
