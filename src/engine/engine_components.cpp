@@ -1,5 +1,7 @@
 #include "engine/engine_components.h"
 
+#include "engine/animation/animation.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
@@ -10,12 +12,17 @@
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/sprite_mask.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/navigation/nav_mesh_surface.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/type_registry.h"
 
 namespace hedgelight {
 
 void RegisterEngineComponents([[maybe_unused]] TypeRegistry& types) {
   // One topic a line.
+  types.Add<BoxCollider, SphereCollider, Rigidbody, NavMeshSurface>();
+  types.Add<Animation, Animator>();
   types.Add<Camera, Renderer, SpriteRenderer, SpriteMask, ParticleSystem, Light>();
   types.Add<MeshFilter, MeshRenderer, GizmoView>();
   types.Add<AudioListener, AudioSource>();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/animation/clip_player.h"
 #include "engine/audio/audio_system.h"
 #include "engine/engine_components.h"
 #include "engine/graphics/graphics.h"
@@ -14,6 +15,7 @@
 #include "engine/host/time.h"
 #include "engine/input/input_state.h"
 #include "engine/math/random.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/asset_store.h"
 #include "engine/scene/prefab_library.h"
 #include "engine/scene/scene_manager.h"
@@ -37,7 +39,8 @@ struct Engine::Facilities {
 
   InputState input;
 
-  // physics, navigation, animation
+  PhysicsWorld physics;
+  ClipPlayers clipPlayers;
 
   Preferences preferences{Engine::Get().options().dataFolder + "/preferences.txt"};
   Display display;
@@ -85,7 +88,7 @@ void Engine::Step(float seconds, Painter* painter) {
 
   while (Clock::NextFixedStep()) {
     f.world.Run(Phase::FixedUpdate);
-    // physics
+    f.physics.Step(Time::fixedDeltaTime());
   }
 
   // widget events
@@ -93,7 +96,7 @@ void Engine::Step(float seconds, Painter* painter) {
   f.world.Run(Phase::Update);
   f.scheduler.RunDelayedCalls();
   f.scheduler.ResumeRoutines();
-  // animation
+  f.clipPlayers.Advance();
   f.world.Run(Phase::LateUpdate);
 
   f.audio.Advance(Time::unscaledDeltaTime());

@@ -18,6 +18,8 @@ struct AnimationCurve {
   static AnimationCurve Linear(float startTime, float startValue, float endTime, float endValue);
   static AnimationCurve EaseInOut(float startTime, float startValue, float endTime, float endValue);
 
+  float endTime() const { return keys.empty() ? 0 : keys.back().time; }
+
   /// Sets the tangents so that straight lines join the keys.
   void Straighten();
 

@@ -1,0 +1,29 @@
+#include "engine/physics/physics.h"
+
+#include "engine/physics/physics_world.h"
+
+namespace hedgelight {
+
+std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
+                                           LayerMask layers) {
+  const std::span<const RaycastHit> hits = RaycastAll(origin, direction, maxDistance, layers);
+  return hits.empty() ? std::nullopt : std::optional(hits.front());
+}
+
+std::optional<RaycastHit> Physics::Linecast(Vector3 from, Vector3 to, LayerMask layers) {
+  return Raycast(from, to - from, Vector3::Distance(from, to), layers);
+}
+
+std::span<const RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction,
+                                                float maxDistance, LayerMask layers) {
+  direction = direction.normalized();
+  if (direction == Vector3::zero || !IsFinite(origin + direction)) return {};
+  return PhysicsWorld::Get().Cast(origin, direction, maxDistance, layers);
+}
+
+std::span<const Ref<Collider>> Physics::OverlapSphere(Vector3 center, float radius,
+                                                      LayerMask layers) {
+  return PhysicsWorld::Get().Overlap(Shape::Sphere(center, radius), layers);
+}
+
+}  // namespace hedgelight
