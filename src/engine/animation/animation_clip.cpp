@@ -1,5 +1,7 @@
 #include "engine/animation/animation_clip.h"
 
+#include <algorithm>
+
 #include "engine/host/format.h"
 #include "engine/scene/type_info.h"
 #include "engine/scene/type_registry.h"
@@ -59,6 +61,19 @@ ClipCurve ReadCurve(const DataNode& node) {
   return curve;
 }
 
+ClipEvent ReadEvent(const DataNode& node) {
+  ClipEvent event;
+  node.AllowOnly("time call with");
+  event.time = node.Require("time").AsFloat();
+  event.target = ReadTarget(node.Require("call"), MemberKind::Hook);
+  if (event.target.member->Takes<void>()) {
+    node.AllowOnly("time call");
+  } else {
+    event.argument = ReadArgument(event.target, node.Require("with"));
+  }
+  return event;
+}
+
 void CheckFits(const ClipTarget& target, const GameObject& root, const DataNode& place) {
   if (target.member->isStatic || target.FindOwner(root)) return;
   place.Fail(Format("the clip finds no {} at \"{}\"", target.type->name,
@@ -87,15 +102,9 @@ void ReadValue(std::vector<ClipCurve>& curves, const DataNode& node, LoadContext
   for (const DataNode& entry : node.AsMap()) curves.push_back(ReadCurve(entry));
 }
 
-void ReadValue(ClipEvent& event, const DataNode& node, LoadContext&) {
-  node.AllowOnly("time call with");
-  event.time = node.Require("time").AsFloat();
-  event.target = ReadTarget(node.Require("call"), MemberKind::Hook);
-  if (event.target.member->Takes<void>()) {
-    node.AllowOnly("time call");
-  } else {
-    event.argument = ReadArgument(event.target, node.Require("with"));
-  }
+void ReadValue(std::vector<ClipEvent>& events, const DataNode& node, LoadContext&) {
+  for (const DataNode& item : node.AsList()) events.push_back(ReadEvent(item));
+  std::ranges::stable_sort(events, {}, &ClipEvent::time);
 }
 
 void AnimationClip::Describe(TypeInfo<AnimationClip>& type) {
@@ -114,9 +123,10 @@ float AnimationClip::Duration() const {
 
 void ReadValue(FittedClip& clip, const DataNode& node, LoadContext& context) {
   ReadValue(static_cast<Asset<AnimationClip>&>(clip), node, context);
-  if (!clip || !context.self || !context.complete) return;
-  for (const ClipCurve& curve : clip->curves) CheckFits(curve.target, *context.self, node);
-  for (const ClipEvent& event : clip->events) CheckFits(event.target, *context.self, node);
+  const auto* player = dynamic_cast<const Component*>(context.owner);
+  if (!clip || !player || !context.complete) return;
+  for (const ClipCurve& curve : clip->curves) CheckFits(curve.target, player->gameObject(), node);
+  for (const ClipEvent& event : clip->events) CheckFits(event.target, player->gameObject(), node);
 }
 
 }  // namespace hedgelight

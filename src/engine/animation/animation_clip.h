@@ -41,7 +41,7 @@ struct ClipEvent {
 };
 
 void ReadValue(std::vector<ClipCurve>& curves, const DataNode& node, LoadContext& context);
-void ReadValue(ClipEvent& event, const DataNode& node, LoadContext& context);
+void ReadValue(std::vector<ClipEvent>& events, const DataNode& node, LoadContext& context);
 
 /// Curves and events over time, for an `Animation` or `Animator` to play on any object they fit.
 struct AnimationClip {
@@ -50,7 +50,7 @@ struct AnimationClip {
   WrapMode wrap = WrapMode::Once;
   float length = 0.0f;  ///< Seconds. Needed only for a clip that outlasts its last key and event.
   std::vector<ClipCurve> curves;
-  std::vector<ClipEvent> events;
+  std::vector<ClipEvent> events;  ///< In order of time.
 
   float Duration() const;
 

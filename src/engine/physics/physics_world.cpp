@@ -85,9 +85,9 @@ void PhysicsWorld::Add(Rigidbody& body) {
 
 void PhysicsWorld::Remove(Rigidbody& body) {
   std::erase(bodies_, &body);
-  body.gameObject().ForEachInChildren<Collider>([&](Collider& collider) {
-    if (collider.body_ == &body) SetBody(collider, nullptr);
-  });
+  for (size_t i = carried_.size(); i-- > 0;) {
+    if (carried_[i]->body_ == &body) SetBody(*carried_[i], nullptr);
+  }
 }
 
 void PhysicsWorld::Sync() {

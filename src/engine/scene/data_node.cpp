@@ -142,7 +142,11 @@ int DataNode::AsChoice(std::string_view names) const {
 }
 
 DataNode DataNode::WithText(std::string text) const {
-  DataNode node = *this;
+  DataNode node;
+  node.kind_ = Kind::Scalar;
+  node.line_ = line_;
+  node.file_ = file_;
+  node.key_ = key_;
   node.text_ = std::move(text);
   return node;
 }

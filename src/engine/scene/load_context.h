@@ -25,6 +25,8 @@ class LoadContext {
   bool complete = true;
   /// The list or event being read is to be added to, not replaced.
   bool appending = false;
+  /// The component or object whose field is being read. Null in an asset.
+  const Object* owner = nullptr;
 };
 
 /// The originals of a subtree being copied, and their copies.

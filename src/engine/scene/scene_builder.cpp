@@ -79,6 +79,7 @@ std::vector<std::string> SceneBuilder::Link() {
   for (const Assignment& assignment : assignments_) {
     Attempt(*assignment.owner, [&] {
       LoadContext context = ContextFor(assignment.scope);
+      context.owner = assignment.owner;
       assignment.owner->descriptor().ReadField(assignment.owner, assignment.field,
                                                *assignment.value, context);
     });
