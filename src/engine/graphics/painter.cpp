@@ -14,6 +14,8 @@ namespace {
 constexpr float kFarthestPixel = 1e6f;
 /// Tiles smaller than this many pixels would be a blur, and far too many.
 constexpr float kSmallestTile = 2;
+/// The longest side of a raster, in screens.
+constexpr float kLargestRaster = 1.5f;
 
 /// Frames begun by any painter: the clock by which sprites age their rasters.
 std::int64_t framesDrawn = 0;
@@ -55,6 +57,19 @@ SDL_Rect SourceRect(const Texture& texture, Rect part, Mirroring mirroring) {
   texels.width = std::max(texels.width, 1.0f);
   texels.height = std::max(texels.height, 1.0f);
   return ToSdl(texels, texture.height());
+}
+
+/// Shortens one axis of a copy that is longer than the screen to the texels that show: without a
+/// GPU, all of it would be stretched before any is clipped.
+void DropHiddenTexels(int& texel, int& texels, int& pixel, int& pixels, int screenPixels) {
+  if (pixels <= screenPixels) return;
+  const float stretch = static_cast<float>(pixels) / texels;
+  const int first = std::clamp(Mathf::FloorToInt(-pixel / stretch), 0, texels - 1);
+  const int end = std::clamp(Mathf::CeilToInt((screenPixels - pixel) / stretch), first + 1, texels);
+  texel += first;
+  texels = end - first;
+  pixel += Mathf::RoundToInt(first * stretch);
+  pixels = Mathf::RoundToInt(end * stretch) - Mathf::RoundToInt(first * stretch);
 }
 
 /// Whether the quad is a rectangle, however it is turned.
@@ -131,7 +146,7 @@ void Painter::Device::CopyUpright(const Texture& texture, const Quad& quad, Colo
                                   const Rect& part) {
   const Mirroring mirroring{quad[1].x < quad[0].x, quad[3].y < quad[0].y};
   SDL_Texture* copy = Prepare(texture, mirroring, tint);
-  const SDL_Rect source = SourceRect(texture, part, mirroring);
+  SDL_Rect source = SourceRect(texture, part, mirroring);
   const Rect area = BoundingRect(quad);
 
   if (ToPixelSize(area.size()) == PixelSize{source.w, source.h}) {
@@ -145,8 +160,11 @@ void Painter::Device::CopyUpright(const Texture& texture, const Quad& quad, Colo
     const SDL_FRect target{area.x, height - area.yMax(), area.width, area.height};
     SDL_RenderCopyF(renderer, copy, &source, &target);
   } else {
-    const SDL_Rect target = ToSdl(SnapEdges(area), height);
-    if (!SDL_RectEmpty(&target)) SDL_RenderCopy(renderer, copy, &source, &target);
+    SDL_Rect target = ToSdl(SnapEdges(area), height);
+    if (SDL_RectEmpty(&target)) return;
+    DropHiddenTexels(source.x, source.w, target.x, target.w, width);
+    DropHiddenTexels(source.y, source.h, target.y, target.h, height);
+    SDL_RenderCopy(renderer, copy, &source, &target);
   }
 }
 
@@ -160,7 +178,8 @@ void Painter::Device::CopyTurned(const Texture& texture, const Quad& quad, Color
   const Vector2 size = Vector2::Max(SnapToPixel(SideLengths(quad)), Vector2::one);
   const Vector2 corner = SnapToPixel((quad[0] + quad[2] - size) / 2);
   const SDL_Rect target = ToSdl({corner.x, corner.y, size.x, size.y}, height);
-  const float clockwise = -std::atan2(across.y, across.x) * Mathf::Rad2Deg;
+  // Rounded, because exact quarter turns are copied without resampling.
+  const float clockwise = std::round(-std::atan2(across.y, across.x) * Mathf::Rad2Deg * 8) / 8;
   SDL_RenderCopyEx(renderer, copy, &source, &target, clockwise, nullptr, SDL_FLIP_NONE);
 }
 
@@ -252,7 +271,9 @@ void Painter::DrawTexture(const Texture& texture, const Quad& quad, Color tint, 
 }
 
 const Texture& Painter::Raster(const Sprite& sprite, Vector2 size) const {
-  return sprite.Rasterised(ToPixelSize(size), framesDrawn);
+  // A floor stretched under a whole level is not worth its size in memory.
+  const float longest = kLargestRaster * std::max(width(), height());
+  return sprite.Rasterised(ToPixelSize(Vector2::Min(size, {longest, longest})), framesDrawn);
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& area, Color tint, const Rect& part) {

@@ -54,7 +54,7 @@ void ParticleSystem::Describe(TypeInfo<ParticleSystem>& type) {
       .Field("boxSize", &ParticleSystem::boxSize)
       .Field("direction", &ParticleSystem::direction)
       .Field("spread", &ParticleSystem::spread)
-      .Field("lifetime", &ParticleSystem::lifetime)
+      .Field("lifeSeconds", &ParticleSystem::lifeSeconds)
       .Field("speed", &ParticleSystem::speed)
       .Field("rotation", &ParticleSystem::rotation)
       .Field("spin", &ParticleSystem::spin)
@@ -98,7 +98,7 @@ void ParticleSystem::LateUpdate() {
   if (state_ == State::Starting) {
     state_ = State::Emitting;
     for (int step = 0; prewarm && step < kPrewarmSteps; ++step) {
-      Simulate(lifetime.y / kPrewarmSteps);
+      Simulate(lifeSeconds.y / kPrewarmSteps);
     }
   }
   Simulate(Time::deltaTime());
@@ -159,7 +159,7 @@ void ParticleSystem::Emit(int count) {
     const Vector3 heading = PickDirection();
     Particle particle{.position = PickPosition(heading),
                       .velocity = heading * Pick(speed),
-                      .lifetime = Pick(lifetime),
+                      .lifetime = Pick(lifeSeconds),
                       .scale = 1 - sizeVariation * random_.value(),
                       .rotation = Pick(rotation),
                       .spin = Pick(spin)};

@@ -42,12 +42,12 @@ class ParticleSystem : public Renderer {
   float direction = 90;  ///< Degrees anticlockwise from x. Rings and spheres emit outwards.
   float spread = 360;    ///< The whole width of the fan around `direction`, in degrees.
 
-  Vector2 lifetime{1, 1};  ///< Seconds.
-  Vector2 speed{1, 1};     ///< World units a second.
-  Vector2 rotation;        ///< Degrees at birth.
-  Vector2 spin;            ///< Degrees a second.
-  Vector2 acceleration;    ///< Not a range: x and y, in units a second squared.
-  float drag = 0;          ///< The share of its speed that a particle loses in a second.
+  Vector2 lifeSeconds{1, 1};
+  Vector2 speed{1, 1};   ///< World units a second.
+  Vector2 rotation;      ///< Degrees at birth.
+  Vector2 spin;          ///< Degrees a second.
+  Vector2 acceleration;  ///< Not a range: x and y, in units a second squared.
+  float drag = 0;        ///< The share of its speed that a particle loses in a second.
 
   float startSize = 0.5f;  ///< The mean of width and height in world units; keeps the shape.
   float startSizeX = 0;    ///< When above 0, these two set the width and the height instead.

@@ -13,9 +13,17 @@ namespace {
 
 constexpr int kUsualRefreshRate = 60;
 
-/// SDL falls back on these when it finds no display, and would run the game where nobody sees it.
-bool IsInvisibleDriver(std::string_view driver) {
-  return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+/// The video drivers worth trying. Left to itself, SDL falls back on one that runs the game where
+/// nobody sees it, and lets the Wayland library complain on the terminal when it has no session.
+std::string VisibleDrivers() {
+  std::string list;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const std::string_view driver = SDL_GetVideoDriver(i);
+    if (driver == "offscreen" || driver == "dummy" || driver == "evdev") continue;
+    if (driver == "wayland" && !SDL_getenv("XDG_RUNTIME_DIR")) continue;
+    list += Format("{},", driver);
+  }
+  return list;
 }
 
 /// Whether OpenGL is missing or only emulated on the processor.
@@ -75,13 +83,11 @@ std::vector<Resolution> ListResolutions(int display, const std::vector<Resolutio
 }  // namespace
 
 DisplayConnection::DisplayConnection() {
-  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  if (started &&
-      (SDL_GetHint(SDL_HINT_VIDEODRIVER) || !IsInvisibleDriver(SDL_GetCurrentVideoDriver()))) {
-    return;
+  // The SDL_VIDEODRIVER variable overrules the hint.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, VisibleDrivers().c_str());
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw std::runtime_error("there is no display to open a window on");
   }
-  if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  throw std::runtime_error("there is no display to open a window on");
 }
 
 DisplayConnection::~DisplayConnection() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }

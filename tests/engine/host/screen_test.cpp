@@ -1,0 +1,78 @@
+#include "engine/host/screen.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/host/files.h"
+#include "engine/host/frame_pacer.h"
+#include "engine/host/preferences.h"
+#include "engine/host/window.h"
+#include "support/engine_test.h"
+
+namespace hedgelight {
+namespace {
+
+using ScreenTest = EngineTest;
+
+TEST_F(ScreenTest, SavedSettingsComeBackInTheNextRun) {
+  Screen::SetFullScreenMode(FullScreenMode::MaximizedWindow);
+  Screen::SetResolution(960, 540, Screen::fullScreen());
+  Screen::SetVSyncCount(0);
+  Screen::SetTargetFrameRate(144);
+  {
+    const FileFailure fullDisk(FileCall::Write);
+    EXPECT_FALSE(Preferences::Save());
+  }
+  ASSERT_TRUE(Preferences::Save());
+
+  StartEngine();
+  EXPECT_EQ(Screen::fullScreenMode(), FullScreenMode::MaximizedWindow);
+  EXPECT_EQ(Screen::vSyncCount(), 0);
+  EXPECT_EQ(Screen::targetFrameRate(), 144);
+  EXPECT_EQ(Display::Get().settings().resolution, (Resolution{960, 540}));
+  EXPECT_EQ(Screen::width(), 1280) << "without a window, a run starts at the usual size";
+}
+
+TEST_F(ScreenTest, DamagedPreferencesStillGiveAUsableWindow) {
+  Files::ReplaceSafely(
+      options.dataFolder + "/preferences.txt",
+      "screen.width=-5\n\xff\xfe\nscreen.height=tall\nscreen.mode=99\nscreen.vSync=0");
+  StartEngine();
+  const DisplaySettings expected{.resolution = {640, 720}, .vSync = false};
+  EXPECT_EQ(Display::Get().settings(), expected);
+}
+
+TEST_F(ScreenTest, TheWindowFollowsTheSettingsUntilItIsClosed) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  const DisplayConnection connection;
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  Window window(connection, "Test");
+
+  Screen::SetResolution(800, 450, false);
+  Screen::SetVSyncCount(0);
+  Screen::SetTargetFrameRate(30);
+  Cursor::SetVisible(false);
+  EXPECT_TRUE(window.PollEvents());
+  window.painter().BeginFrame();
+  EXPECT_EQ(window.painter().width(), 800);
+  EXPECT_EQ(window.frameRateLimit(), 30);
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+
+  SDL_Event quit{.type = SDL_QUIT};
+  SDL_PushEvent(&quit);
+  EXPECT_FALSE(window.PollEvents());
+}
+
+TEST(FramePacerTest, HoldsFramesBackAndCutsAStallShort) {
+  FramePacer pacer;
+  pacer.Wait(50);
+  EXPECT_GE(pacer.frameTime(), 0.0199f);
+  std::this_thread::sleep_for(std::chrono::milliseconds(80));
+  pacer.Wait(50);
+  EXPECT_EQ(pacer.frameTime(), 1.0f / 20);
+}
+
+}  // namespace
+}  // namespace hedgelight
