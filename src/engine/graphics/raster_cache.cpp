@@ -7,8 +7,9 @@ namespace {
 
 constexpr int kLongestSide = 4096;
 constexpr std::size_t kFreeSizes = 4;
-constexpr std::size_t kMostKept = 16;
+constexpr std::size_t kMostSettledSizes = 10;
 constexpr int kFramesToSettle = 20;
+constexpr int kFramesToForget = 600;
 
 /// 8, 12, 16, 24, 32, 48...: near enough together that bilinear filtering skips no pixel.
 int NextRung(int length) {
@@ -21,17 +22,14 @@ int NextRung(int length) {
 
 PixelSize RasterCache::Choose(PixelSize wanted, std::int64_t now) {
   wanted = {std::clamp(wanted.width, 1, kLongestSide), std::clamp(wanted.height, 1, kLongestSide)};
-  if (Find(wanted) || rasters_.size() < kFreeSizes || HasSettled(wanted, now)) return wanted;
+  if (Find(wanted) || rasters_.size() < kFreeSizes) return wanted;
+  if (HasSettled(wanted, now) && MakeRoom(now)) return wanted;
   return {NextRung(wanted.width), NextRung(wanted.height)};
 }
 
 Texture& RasterCache::Slot(PixelSize size, std::int64_t now) {
   Raster* raster = Find(size);
-  if (!raster) {
-    const auto oldest = std::ranges::min_element(rasters_, {}, &Raster::lastUsed);
-    if (rasters_.size() >= kMostKept && oldest->lastUsed < now - 1) rasters_.erase(oldest);
-    raster = &rasters_.emplace_back(Raster{size});
-  }
+  if (!raster) raster = &rasters_.emplace_back(Raster{size});
   raster->lastUsed = now;
   return raster->texture;
 }
@@ -39,6 +37,12 @@ Texture& RasterCache::Slot(PixelSize size, std::int64_t now) {
 RasterCache::Raster* RasterCache::Find(PixelSize size) {
   const auto found = std::ranges::find(rasters_, size, &Raster::size);
   return found == rasters_.end() ? nullptr : &*found;
+}
+
+bool RasterCache::MakeRoom(std::int64_t now) {
+  std::erase_if(rasters_,
+                [now](const Raster& old) { return old.lastUsed < now - kFramesToForget; });
+  return rasters_.size() < kMostSettledSizes;
 }
 
 bool RasterCache::HasSettled(PixelSize wanted, std::int64_t now) {

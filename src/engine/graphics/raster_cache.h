@@ -33,6 +33,8 @@ class RasterCache {
   };
 
   Raster* Find(PixelSize size);
+  /// Drops the rasters that have long gone unused. False if too many are left to add another.
+  bool MakeRoom(std::int64_t now);
   bool HasSettled(PixelSize wanted, std::int64_t now);
 
   std::vector<Raster> rasters_;

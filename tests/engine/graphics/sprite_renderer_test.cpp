@@ -208,6 +208,15 @@ TEST(RasterCacheTest, APulsingSpriteSharesAFewRastersAndARestingOneGetsItsOwn) {
 
   for (int rest = 0; rest < 30; ++rest) sprite.Rasterised({77, 77}, ++frame);
   EXPECT_EQ(sprite.Rasterised({77, 77}, frame).width(), 77);
+
+  // A stream of shrinking particles shows every size in every frame.
+  widths.clear();
+  for (const int end = frame + 1000; frame < end; ++frame) {
+    for (int side = 50; side < 90; ++side) {
+      widths.insert(sprite.Rasterised({side, side}, frame).width());
+    }
+  }
+  EXPECT_LE(widths.size(), 12u);
 }
 
 }  // namespace
