@@ -20,6 +20,7 @@ class Animation : public ClipPlayer {
   void Stop() { playing_ = false; }
   bool isPlaying() const { return playing_; }
 
+  /// Where speed and time are set; there is one state, the clip's.
   std::span<AnimationState> states() { return {&state_, 1}; }
 
   void OnEnable() override;

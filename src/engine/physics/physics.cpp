@@ -6,8 +6,14 @@ namespace hedgelight {
 
 std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
                                            LayerMask layers) {
-  const std::span<const RaycastHit> hits = RaycastAll(origin, direction, maxDistance, layers);
-  return hits.empty() ? std::nullopt : std::optional(hits.front());
+  // Among hedges a long ray nearly always ends early, and a search costs by its length.
+  constexpr float kReaches[] = {4.0f, 16.0f, Mathf::Infinity};
+  for (const float reach : kReaches) {
+    const auto hits = RaycastAll(origin, direction, Mathf::Min(reach, maxDistance), layers);
+    if (!hits.empty()) return hits.front();
+    if (reach >= maxDistance) break;
+  }
+  return std::nullopt;
 }
 
 std::optional<RaycastHit> Physics::Linecast(Vector3 from, Vector3 to, LayerMask layers) {

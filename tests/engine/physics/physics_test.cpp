@@ -61,7 +61,7 @@ TEST_F(PhysicsTest, RaysHitTheNearestSurfaceOnTheirLayers) {
                {{}, Vector3::right, 3.9f, "", 0},
                {{}, Vector3::forward, 9, "Ball", 3},
                {{0, 0, 0.5f}, Vector3::left, 9, "Diamond", 5.5f - Mathf::Sqrt(2)},
-               {{200, 0, 200}, Vector3::down, Mathf::Infinity, "Floor", 1},
+               {{200, 49, 200}, Vector3::down, Mathf::Infinity, "Floor", 50},
                {{5, 0, 0}, Vector3::right, 9, "", 0},
                {{0, 0, 4}, Vector3::forward, 9, "", 0},
                {{}, Vector3::zero, 9, "", 0}};
