@@ -24,6 +24,8 @@ std::shared_ptr<OnlineServicesManager> OnlineServicesManager::Instance() {
   return instance;
 }
 
+void OnlineServicesManager::ResetStatics() { TakeInstance(); }
+
 OnlineServicesManager::OnlineServicesManager() {
   int id = 0;
   for (PlatformService* service : Services()) service->Id = ++id;

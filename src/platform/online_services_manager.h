@@ -22,6 +22,8 @@ class OnlineServicesManager {
  public:
   /// Made on first use, and afresh after a `Shutdown`.
   static std::shared_ptr<OnlineServicesManager> Instance();
+  /// Forgets an instance left over from an earlier run of the engine in this process.
+  static void ResetStatics();
 
   OnlineServicesManager(const OnlineServicesManager&) = delete;
   OnlineServicesManager& operator=(const OnlineServicesManager&) = delete;

@@ -1,11 +1,14 @@
 #include "platform/platform_components.h"
 
 #include "engine/scene/type_registry.h"
+#include "platform/glyphs/input_glyph_table.h"
+#include "platform/online_services_manager.h"
 
 namespace hedgelight {
 
-void RegisterPlatformComponents([[maybe_unused]] TypeRegistry& types) {
-  // One topic a line.
+void RegisterPlatformComponents(TypeRegistry& types) {
+  OnlineServicesManager::ResetStatics();
+  types.Add<InputGlyphTable>();
 }
 
 }  // namespace hedgelight

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/event.h"
+
+namespace hedgelight {
+
+/// Awards an achievement for doing one thing often enough.
+class AchievementCounter : public Component {
+ public:
+  int count = 0;
+  int threshold = 0;
+  Event<> onReached;  ///< At the threshold, and at every count after it.
+
+  static void Describe(TypeInfo<AchievementCounter>& type);
+
+  /// Does nothing while disabled.
+  void Count();
+};
+
+}  // namespace hedgelight
