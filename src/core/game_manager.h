@@ -11,6 +11,7 @@
 #include "core/save/save_keys.h"
 #include "engine/scene/component.h"
 #include "engine/scene/resources.h"
+#include "engine/scene/text_asset.h"
 
 namespace hedgelight {
 
