@@ -3,6 +3,8 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
 
+#include "engine/host/operating_system.h"
+
 namespace hedgelight {
 namespace {
 
@@ -28,9 +30,13 @@ void Upload(ALuint buffer, const SoundDecoder& decoder, std::span<const float> s
 }  // namespace
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenDevice() {
+  // The drivers complain at length about every sound card that they fail to find.
+  ALCdevice* device = nullptr;
+  OperatingSystem::RunQuietly([&] { device = alcOpenDevice(nullptr); });
+
   // Nothing is placed in space, so head-related filtering would only colour the sound.
   const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
-  return Open(alcOpenDevice(nullptr), attributes);
+  return Open(device, attributes);
 }
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenLoopback(int rate) {

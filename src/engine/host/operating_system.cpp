@@ -23,6 +23,8 @@ bool FlushToDisk(std::FILE* file) { return std::fflush(file) == 0 && _commit(_fi
 
 void FlushFolder(const std::string&) {}
 
+void RunQuietly(const std::function<void()>& work) { work(); }
+
 #else
 
 std::FILE* OpenFile(const std::string& path, const char* mode) {
@@ -36,6 +38,18 @@ void FlushFolder(const std::string& folder) {
   if (descriptor < 0) return;
   fsync(descriptor);
   close(descriptor);
+}
+
+void RunQuietly(const std::function<void()>& work) {
+  const int terminal = dup(STDERR_FILENO);
+  if (terminal < 0) return work();
+  if (const int nowhere = open("/dev/null", O_WRONLY); nowhere >= 0) {
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  work();
+  dup2(terminal, STDERR_FILENO);
+  close(terminal);
 }
 
 #endif

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 /// Everything that differs by operating system.
@@ -14,5 +15,8 @@ bool FlushToDisk(std::FILE* file);
 
 /// Makes a rename inside `folder` survive a power cut, where the system needs to be asked.
 void FlushFolder(const std::string& folder);
+
+/// Runs `work`, which must not throw, and discards what libraries print as errors meanwhile.
+void RunQuietly(const std::function<void()>& work);
 
 }  // namespace hedgelight::OperatingSystem
