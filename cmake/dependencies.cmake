@@ -17,3 +17,7 @@ find_library(DETOUR_LIBRARY Detour REQUIRED)
 add_library(Navigation INTERFACE IMPORTED)
 target_include_directories(Navigation INTERFACE ${RECAST_INCLUDE_DIR})
 target_link_libraries(Navigation INTERFACE ${RECAST_LIBRARY} ${DETOUR_LIBRARY})
+
+set(font_folders /usr/share/fonts/truetype/quicksand /usr/share/fonts/quicksand /usr/share/fonts/TTF)
+find_file(REGULAR_FONT Quicksand-Medium.ttf PATHS ${font_folders} REQUIRED)
+find_file(BOLD_FONT Quicksand-Bold.ttf PATHS ${font_folders} REQUIRED)

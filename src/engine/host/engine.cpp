@@ -22,6 +22,7 @@
 #include "engine/scene/scheduler.h"
 #include "engine/scene/type_registry.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/widget_system.h"
 
 namespace hedgelight {
 
@@ -48,7 +49,7 @@ struct Engine::Facilities {
 
   AudioSystem audio;
 
-  // widgets
+  WidgetSystem widgets;
 };
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
@@ -91,7 +92,7 @@ void Engine::Step(float seconds, Painter* painter) {
     f.physics.Step(Time::fixedDeltaTime());
   }
 
-  // widget events
+  f.widgets.HandleInput();
   f.world.RunStarts();
   f.world.Run(Phase::Update);
   f.scheduler.RunDelayedCalls();
@@ -102,6 +103,7 @@ void Engine::Step(float seconds, Painter* painter) {
   f.audio.Advance(Time::unscaledDeltaTime());
 
   f.graphics.PreRender();
+  f.widgets.Prepare();
 
   f.world.Run(Phase::Gui);
   if (painter != nullptr) Draw(*painter);
@@ -115,6 +117,9 @@ Texture Engine::Screenshot() {
                         [this](Painter& painter) { Draw(painter); });
 }
 
-void Engine::Draw(Painter& painter) { facilities_->graphics.Draw(painter); }
+void Engine::Draw(Painter& painter) {
+  facilities_->graphics.Draw(painter);
+  facilities_->widgets.Draw(painter);
+}
 
 }  // namespace hedgelight

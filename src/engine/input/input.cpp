@@ -28,6 +28,10 @@ bool Input::GetButtonDown(std::string_view name) {
   return std::ranges::any_of(KeysOf(name), GetKeyDown);
 }
 
+void Input::ConsumeButton(std::string_view name) {
+  for (const KeyCode key : KeysOf(name)) InputState::Get().ConsumePress(key);
+}
+
 Vector2 Input::mousePosition() { return InputState::Get().mousePosition(); }
 Vector2 Input::mouseScrollDelta() { return InputState::Get().wheel(); }
 std::span<const Touch> Input::touches() { return InputState::Get().touches(); }

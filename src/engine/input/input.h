@@ -38,6 +38,8 @@ class Input {
   /// A named button of tables/input.yaml, held while any of its keys is.
   static bool GetButton(std::string_view name);
   static bool GetButtonDown(std::string_view name);
+  /// For the rest of the frame, none of the button's keys has just gone down. They are still held.
+  static void ConsumeButton(std::string_view name);
 
   static Vector2 mousePosition();
   /// Wheel notches turned in this frame; y is positive away from the player.

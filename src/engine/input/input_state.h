@@ -68,6 +68,9 @@ class InputState : public Service<InputState> {
 
   bool IsHeld(KeyCode key) const { return Contains(held_, key); }
   bool WasHeld(KeyCode key) const { return Contains(heldBefore_, key); }
+  void ConsumePress(KeyCode key) {
+    if (IsHeld(key)) heldBefore_.set(static_cast<int>(key));
+  }
   float Read(const InputAxis& axis) const;
 
   Vector2 mousePosition() const { return mousePosition_.value_or(Vector2::zero); }
