@@ -16,6 +16,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/type_registry.h"
+#include "engine/video/video_player.h"
 #include "engine/widgets/widget_system.h"
 
 namespace hedgelight {
@@ -26,7 +27,7 @@ void RegisterEngineComponents([[maybe_unused]] TypeRegistry& types) {
   types.Add<Animation, Animator>();
   types.Add<Camera, Renderer, SpriteRenderer, SpriteMask, ParticleSystem, Light>();
   types.Add<MeshFilter, MeshRenderer, GizmoView>();
-  types.Add<AudioListener, AudioSource>();
+  types.Add<AudioListener, AudioSource, VideoPlayer>();
   WidgetSystem::RegisterComponents(types);
 }
 
