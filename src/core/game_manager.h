@@ -10,7 +10,6 @@
 #include "core/json/json_node.h"
 #include "core/save/save_keys.h"
 #include "engine/scene/component.h"
-#include "engine/scene/resources.h"
 #include "engine/scene/text_asset.h"
 
 namespace hedgelight {
@@ -113,7 +112,8 @@ class GameManager : public Component {
 
  private:
   void StartServices();
-  void OnSystemEvent(SystemEventKind kind);
+  void StopServices();
+  static void OnSystemEvent(SystemEventKind kind);
   void OnPairingChanged(const std::shared_ptr<UserPairing>& pairing);
   Routine JoystickCursorRoutine();
 

@@ -9,6 +9,7 @@
 namespace hedgelight {
 
 enum class ControlScheme { Standard, Alternate, Handheld };
+inline constexpr int kControlSchemeCount = 3;
 
 /// The scheme that suits the platform, which is also the number of its alternative key set.
 ControlScheme PlatformControlScheme();

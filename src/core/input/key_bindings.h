@@ -30,6 +30,9 @@ class KeyBindings : public Component {
 
   void Awake() override;
   void Update() override;
+
+ private:
+  int WrappedIndex() const;
 };
 
 }  // namespace hedgelight
