@@ -1,11 +1,45 @@
 #include "gameplay/gameplay_components.h"
 
 #include "engine/scene/type_registry.h"
+#include "gameplay/abilities/blink_ability.h"
+#include "gameplay/abilities/boost_ability.h"
+#include "gameplay/abilities/charge_ability.h"
+#include "gameplay/camera/camera_follow.h"
+#include "gameplay/camera/camera_shaker.h"
+#include "gameplay/characters/character_motor.h"
+#include "gameplay/characters/character_skin.h"
+#include "gameplay/characters/ground_surface.h"
+#include "gameplay/dialogue/dialogue_typewriter.h"
+#include "gameplay/level/attempt_greeter.h"
+#include "gameplay/level/collect_target_group.h"
+#include "gameplay/level/level_run.h"
+#include "gameplay/level/level_target.h"
+#include "gameplay/level/magnet_pickup.h"
+#include "gameplay/level/trigger_zone.h"
+#include "gameplay/npc/npc.h"
+#include "gameplay/npc/patrol_npc.h"
+#include "gameplay/player/idle_hold_achievement.h"
+#include "gameplay/player/player.h"
+#include "gameplay/presentation/depth_sort_by_sorting_order.h"
+#include "gameplay/presentation/follow_transform.h"
+#include "gameplay/presentation/particle_sprite_matcher.h"
+#include "gameplay/presentation/scenery_effects.h"
+#include "gameplay/presentation/spawned_instance_slot.h"
+#include "gameplay/presentation/sprite_effects.h"
+#include "gameplay/presentation/sprite_sheet_animator.h"
 
 namespace hedgelight {
 
-void RegisterGameplayComponents([[maybe_unused]] TypeRegistry& types) {
-  // One topic a line.
+void RegisterGameplayComponents(TypeRegistry& types) {
+  types.Add<CharacterMotor, CharacterSkin, GroundSurface>();
+  types.Add<Player, IdleHoldAchievement, ChargeAbility, BlinkAbility, BoostAbility>();
+  types.Add<LevelRun, AttemptGreeter, DialogueTypewriter, TriggerZone>();
+  types.Add<CollectTargetGroup, LevelTarget, MagnetPickup>();
+  types.Add<CameraFollow, CameraShaker>();
+  types.Add<DepthSortBySortingOrder, SpriteSheetAnimator, ParticleSpriteMatcher>();
+  types.Add<SpriteMaskSync, DirectionalSprite, FlipXMirror, SpriteDimmer>();
+  types.Add<ParallaxLayer, UvScroller, LightFade, FollowTransform, SpawnedInstanceSlot>();
+  types.Add<Npc, PatrolNpc>();
 }
 
 }  // namespace hedgelight

@@ -1,0 +1,201 @@
+#include "gameplay/npc/patrol_npc.h"
+
+#include "core/game_manager.h"
+#include "engine/graphics/gizmos.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/host/log.h"
+#include "engine/host/time.h"
+#include "engine/math/random.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/type_info.h"
+#include "gameplay/characters/character_motor.h"
+#include "gameplay/characters/character_skin.h"
+#include "gameplay/player/player.h"
+#include "gameplay/presentation/sprite_sheet_animator.h"
+
+namespace hedgelight {
+namespace {
+
+constexpr float kCrowdDistance = 1.0f;
+constexpr float kRightAngle = 90.0f;
+
+}  // namespace
+
+void PatrolNpc::Describe(TypeInfo<PatrolNpc>& type) {
+  type.Base<Npc>()
+      .Field("walkSpeed", &PatrolNpc::walkSpeed)
+      .Field("runSpeed", &PatrolNpc::runSpeed)
+      .Field("viewDistance", &PatrolNpc::viewDistance)
+      .Field("viewAngle", &PatrolNpc::viewAngle)
+      .Field("sightMask", &PatrolNpc::sightMask)
+      .Field("waypoints", &PatrolNpc::waypoints)
+      .Field("waypointIndex", &PatrolNpc::waypointIndex)
+      .Field("gizmoColour", &PatrolNpc::gizmoColour)
+      .Required("skin", &PatrolNpc::skin)
+      .Hook("SetChasing", &PatrolNpc::SetChasing)
+      .Hook("AlertNpcsNear", &PatrolNpc::AlertNpcsNear)
+      .Hook("SummonNpcsNear", &PatrolNpc::SummonNpcsNear)
+      .Hook("SetSkin", &PatrolNpc::SetSkin);
+}
+
+void PatrolNpc::OnEnable() {
+  Npc::OnEnable();
+  SetChasing(false);
+  motor->skin = skin;
+  bodyRenderer = motor->CurrentRenderer();
+}
+
+void PatrolNpc::Update() {
+  if (!GameManager::IsGameplayActive()) return;
+  UpdateBusy();
+  if (IsBusy()) return Freeze();
+  Thaw();
+  destination = targetPoint;
+  if (state == NpcState::Held) return;
+
+  if (CanSeePlayer() && !alerted) SetChasing(true);
+  ChooseDestination();
+  Steer();
+  SeparateFromOthers();
+}
+
+void PatrolNpc::Freeze() {
+  if (!CharacterSkin::IsShown(skin->frozenPose)) skin->HidePoses();
+  skin->ShowPose(skin->frozenPose);
+  motor->speed = 0.0f;
+  alerted = false;
+}
+
+void PatrolNpc::Thaw() {
+  if (!CharacterSkin::IsShown(skin->frozenPose)) return;
+  skin->HidePoses();
+  skin->ShowPose(skin->walk);
+}
+
+bool PatrolNpc::CanSeePlayer() {
+  const Player& player = *Player::Instance;
+  if (player.hidden) return false;
+
+  // The cast costs most, so it comes last.
+  const Vector3 eye = transform().position();
+  const Vector3 quarry = player.transform().position();
+  if ((quarry - eye).sqrMagnitude() >= viewDistance * viewDistance) return false;
+  const Vector3 heading{motor->input.x, 0.0f, motor->input.y};
+  if (Vector3::Angle(heading, (quarry - eye).normalized()) >= viewAngle) return false;
+  if (Physics::Linecast(eye, quarry, sightMask)) return false;
+
+  const std::optional<Vector3> seenAt = CharacterMotor::SampleOnNavMesh(quarry);
+  if (!seenAt) return false;
+  Log::Info("{} sees the player", name());
+  targetPoint = *seenAt;
+  return true;
+}
+
+void PatrolNpc::SetChasing(bool chase) {
+  skin->HidePoses();
+  if (chase) {
+    state = NpcState::Chase;
+  } else if (state != NpcState::Investigate) {
+    state = NpcState::Patrol;
+  }
+  SetAlerted(chase);
+  skin->ShowPose(chase ? skin->run : skin->walk);
+}
+
+void PatrolNpc::ChooseDestination() {
+  if (state == NpcState::Patrol && waypoints) {
+    FollowWaypoints();
+  } else if (state == NpcState::Investigate || state == NpcState::Chase) {
+    Pursue();
+  }
+}
+
+void PatrolNpc::FollowWaypoints() {
+  waypointIndex = Mathf::TruncateToInt(
+      Mathf::Repeat(static_cast<float>(waypointIndex), static_cast<float>(waypoints->childCount())));
+  const Transform* waypoint = &waypoints->GetChild(waypointIndex);
+  if (transform().parent() == waypoint) {
+    Log::Error("{} has its own home among its waypoints", name());
+    waypoint = waypoints.get();
+  }
+
+  const std::optional<Vector3> point = CharacterMotor::SampleOnNavMesh(waypoint->position());
+  if (!point) Log::Error("{}: waypoint {} lies off the mesh", name(), waypointIndex);
+  destination = point.value_or(destination);
+  if (DistanceToDestination() < Time::deltaTime() * motor->speed) ++waypointIndex;
+}
+
+void PatrolNpc::Pursue() {
+  if (CanSeePlayer()) destination = targetPoint;
+  // Squared on purpose: a fast chaser pulls up short.
+  if (DistanceToDestination() >= Time::deltaTime() * runSpeed * runSpeed) return;
+  SetChasing(false);
+  if (state == NpcState::Investigate) state = NpcState::Patrol;
+}
+
+float PatrolNpc::DistanceToDestination() const {
+  return Vector3::Distance(motor->transform().position(), destination);
+}
+
+void PatrolNpc::Steer() {
+  motor->speed = alerted ? runSpeed : walkSpeed;
+  if (standStill) HoldPosition();
+  if (destination != Vector3::zero) motor->SetDestination(destination);
+  motor->FlipToTravel(*bodyRenderer);
+}
+
+void PatrolNpc::HoldPosition() {
+  motor->speed = 0.0f;
+  destination = transform().position();
+  if (!skin->idle || CharacterSkin::IsShown(skin->idle)) return;
+  skin->HidePoses();
+  skin->idle->gameObject().SetActive(true);
+}
+
+void PatrolNpc::SeparateFromOthers() {
+  Transform& body = motor->transform();
+  Vector3 here = body.position();
+  for (const Ref<Npc>& other : Registry) {
+    const CharacterMotor& crowder = *other->motor;
+    const float gapSquared = (here - crowder.transform().position()).sqrMagnitude();
+    if (gapSquared >= kCrowdDistance * kCrowdDistance || other == this || !crowder.facing) continue;
+
+    const Transform& facing = crowder.facing->transform();
+    if (Vector3::Angle(facing.forward(), here) <= kRightAngle) continue;
+    here -= facing.up();
+    body.SetPosition(here);
+  }
+}
+
+template <class Call>
+void PatrolNpc::CallNpcsNear(float radius, Call&& call) {
+  const Vector3 here = transform().position();
+  ForEach([&](Npc& npc) {
+    if (npc.IsBusy() || (npc.transform().position() - here).sqrMagnitude() > radius * radius) return;
+    npc.targetPoint = here;
+    call(npc);
+  });
+}
+
+void PatrolNpc::AlertNpcsNear(float radius) {
+  CallNpcsNear(radius, [](Npc& npc) {
+    npc.SetAlerted(true);
+    npc.onSummoned.Invoke();
+  });
+}
+
+void PatrolNpc::SummonNpcsNear(float radius) {
+  CallNpcsNear(radius, [](Npc& npc) {
+    npc.onSummoned.Invoke();
+    npc.state = NpcState::Investigate;
+  });
+}
+
+void PatrolNpc::OnDrawGizmos() {
+  // It flickers, so that two patrols with one destination can be told apart.
+  static RandomStream flicker;
+  Gizmos::color = gizmoColour;
+  Gizmos::DrawWireSphere(destination, flicker.Range(0.9f, 1.1f));
+}
+
+}  // namespace hedgelight

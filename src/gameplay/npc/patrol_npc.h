@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/math/color.h"
+#include "gameplay/npc/npc.h"
+
+namespace hedgelight {
+
+class CharacterSkin;
+class SpriteRenderer;
+
+/// Walks its waypoints in a loop and runs after the player on sight.
+class PatrolNpc : public Npc {
+ public:
+  float walkSpeed = 0.0f;  ///< Units a second.
+  float runSpeed = 0.0f;
+  float viewDistance = 5.0f;  ///< World units.
+  float viewAngle = 45.0f;    ///< Half the view cone, in degrees.
+  LayerMask sightMask;        ///< What it can't see through.
+  Ref<Transform> waypoints;   ///< Its children are the patrol, in order. Optional.
+  int waypointIndex = 0;
+  Color gizmoColour = Color::white;
+  Ref<CharacterSkin> skin;
+
+  /// Also moves `targetPoint` to the player when the answer is yes.
+  bool CanSeePlayer();
+  void SetChasing(bool chase);
+  /// Makes every free character within the radius run, this one included, wherever it is going.
+  void AlertNpcsNear(float radius);
+  /// Sends every free character within the radius here.
+  void SummonNpcsNear(float radius);
+  void SeparateFromOthers();
+  void SetSkin(Ref<CharacterSkin> newSkin) { skin = newSkin; }
+
+  static void Describe(TypeInfo<PatrolNpc>& type);
+
+  void OnEnable() override;
+  void Update() override;
+  void OnDrawGizmos() override;
+
+  Vector3 destination;  ///< This frame's. Zero for nowhere.
+  Ref<SpriteRenderer> bodyRenderer;
+
+ private:
+  void Freeze();
+  void Thaw();
+  void ChooseDestination();
+  void FollowWaypoints();
+  void Pursue();
+  void Steer();
+  void HoldPosition();
+  float DistanceToDestination() const;
+  template <class Call>
+  void CallNpcsNear(float radius, Call&& call);
+};
+
+}  // namespace hedgelight

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/math/vector3.h"
+
+namespace hedgelight {
+
+/// The sorting order that draws a sprite behind whatever is higher up or nearer the bottom of the
+/// screen. A larger `offset` draws it further back.
+inline int DepthOrder(Vector3 position, int offset) {
+  constexpr float kStepsPerHeight = 64.0f;
+  constexpr float kStepsPerDepth = 16.0f;
+  const double steps = Mathf::Round(position.y * kStepsPerHeight) +
+                       Mathf::Round(position.z * kStepsPerDepth);
+  return Mathf::TruncateToInt(-(steps + offset));
+}
+
+}  // namespace hedgelight
