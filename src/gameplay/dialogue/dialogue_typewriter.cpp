@@ -149,7 +149,7 @@ void DialogueTypewriter::Apply(DialogueEvent event) {
   charsPerSecond = event.speed.value_or(charsPerSecond);
 
   if (soundBank && !event.clip) Log::Error("An event names no clip of {}", soundBank->name());
-  if (soundBank && event.clip && *event.clip < std::ssize(soundBank->clips())) {
+  if (soundBank && event.clip && *event.clip < std::ssize(soundBank->clips)) {
     soundBank->PlayClip(*event.clip);
   }
 
