@@ -84,16 +84,17 @@ Vector2 CharacterMotor::MoveOverGround(Vector2 step, float deltaTime) {
 
 Vector3 CharacterMotor::Carry() const {
   if (!platform->moving) return Vector3::zero;
-  const Vector3 carry = platform->transform().TransformPoint(platformPoint) - transform().position();
+  const Vector3 carry =
+      platform->transform().TransformPoint(platformPoint) - transform().position();
   return carry.sqrMagnitude() < kSmallestCarrySquared ? Vector3::zero : carry;
 }
 
 Vector2 CharacterMotor::StopAtObstacles(Vector2 move) const {
   // Each axis on its own, so that a character slides along a wall.
   const auto along = [this](Vector3 axis, float distance) {
-    const bool blocked = distance != 0.0f && Physics::Raycast(transform().position(),
-                                                              axis * Mathf::Sign(distance),
-                                                              kObstacleRange);
+    const bool blocked =
+        distance != 0.0f &&
+        Physics::Raycast(transform().position(), axis * Mathf::Sign(distance), kObstacleRange);
     return blocked ? 0.0f : distance;
   };
   return {along(transform().right(), move.x), along(transform().up(), move.y)};
@@ -101,7 +102,8 @@ Vector2 CharacterMotor::StopAtObstacles(Vector2 move) const {
 
 void CharacterMotor::TurnFacing(float deltaTime) {
   if (!facing) return;
-  const float wanted = -Vector3::SignedAngle(Vector3::forward, {input.x, 0.0f, input.y}, Vector3::up);
+  const float wanted =
+      -Vector3::SignedAngle(Vector3::forward, {input.x, 0.0f, input.y}, Vector3::up);
   Transform& turned = facing->transform();
   const float angle =
       Mathf::MoveTowardsAngle(turned.localEulerAngles().z, wanted, kTurnSpeed * deltaTime);

@@ -20,9 +20,9 @@ class CharacterMotor : public Component {
  public:
   Ref<Rigidbody> body;  ///< Optional. Only there for contacts and triggers.
   Ref<CharacterSkin> skin;
-  float speed = 0.0f;     ///< Units a second.
-  Vector2 input;          ///< The direction of travel; its length does not matter.
-  Ref<Component> driver;  ///< Switched off by `SetDestination`, which does nothing without one.
+  float speed = 0.0f;      ///< Units a second.
+  Vector2 input;           ///< The direction of travel; its length does not matter.
+  Ref<Component> driver;   ///< Switched off by `SetDestination`, which does nothing without one.
   Ref<GameObject> facing;  ///< Optional. Its up axis turns to the direction of travel.
   Event<> started;
   bool ignoreObstacles = false;

@@ -81,7 +81,8 @@ void CharacterSkin::Update() {
 bool CharacterSkin::ProbeGround() {
   // From the motor where there is one, since the skin itself sinks in water.
   const Ref<Transform> parent = transform().parent();
-  const Transform& centre = parent && parent->GetComponent<CharacterMotor>() ? *parent : transform();
+  const Transform& centre =
+      parent && parent->GetComponent<CharacterMotor>() ? *parent : transform();
   const Vector3 feet = centre.position() - transform().up() * kFeetBelowCentre;
   const auto hit = Physics::Raycast(feet, Vector3::down, Mathf::Infinity, groundMask);
 

@@ -59,7 +59,7 @@ class CharacterSkin : public Component {
 
   Ref<GameObject> groundObject;  ///< Empty while nothing lies below.
   Ref<GroundSurface> ground;     ///< Of the last ground found.
-  int groundCode = 0;            ///< The last two digits in the name of the last ground that had any.
+  int groundCode = 0;  ///< The last two digits in the name of the last ground that had any.
 
  private:
   bool ProbeGround();

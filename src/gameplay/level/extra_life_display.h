@@ -4,8 +4,8 @@
 
 namespace hedgelight {
 
-/// Whatever tells the player of a life gained. The HUD derives from this, and sets `Current` when it
-/// wakes.
+/// Whatever tells the player of a life gained. The HUD derives from this, and sets `Current` when
+/// it wakes.
 class ExtraLifeDisplay : public Component {
  public:
   static inline Ref<ExtraLifeDisplay> Current;

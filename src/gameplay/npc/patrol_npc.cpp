@@ -111,8 +111,8 @@ void PatrolNpc::ChooseDestination() {
 }
 
 void PatrolNpc::FollowWaypoints() {
-  waypointIndex = Mathf::TruncateToInt(
-      Mathf::Repeat(static_cast<float>(waypointIndex), static_cast<float>(waypoints->childCount())));
+  waypointIndex = Mathf::TruncateToInt(Mathf::Repeat(static_cast<float>(waypointIndex),
+                                                     static_cast<float>(waypoints->childCount())));
   const Transform* waypoint = &waypoints->GetChild(waypointIndex);
   if (transform().parent() == waypoint) {
     Log::Error("{} has its own home among its waypoints", name());
@@ -171,7 +171,8 @@ template <class Call>
 void PatrolNpc::CallNpcsNear(float radius, Call&& call) {
   const Vector3 here = transform().position();
   ForEach([&](Npc& npc) {
-    if (npc.IsBusy() || (npc.transform().position() - here).sqrMagnitude() > radius * radius) return;
+    if (npc.IsBusy() || (npc.transform().position() - here).sqrMagnitude() > radius * radius)
+      return;
     npc.targetPoint = here;
     call(npc);
   });

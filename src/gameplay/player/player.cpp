@@ -147,7 +147,8 @@ void Player::UpdatePointer() {
   const Vector3 here = transform().position();
   const Vector3 toTarget = group->NearestTargetPosition(here) - here;
   pointer->SetLocalScale(Vector3::one);
-  pointer->SetLocalEulerAngles({0, 0, Vector3::SignedAngle(toTarget, Vector3::forward, Vector3::up)});
+  pointer->SetLocalEulerAngles(
+      {0, 0, Vector3::SignedAngle(toTarget, Vector3::forward, Vector3::up)});
 }
 
 void Player::SetInteractable(Ref<DelayedTrigger> trigger) { Instance->interactable = trigger; }

@@ -46,7 +46,8 @@ class Player : public Component {
   void UseSlot(bool second);
   /// Moves the slot on to the next equipped item. Both slots may hold the same.
   void CycleSlot(bool second);
-  /// Hides the hero's own sprite, and shows that item's visual instead unless the index is negative.
+  /// Hides the hero's own sprite, and shows that item's visual instead unless the index is
+  /// negative.
   void ShowItemVisual(int index);
 
   /// Seconds of play since the player last moved.

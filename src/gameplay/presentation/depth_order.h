@@ -9,8 +9,8 @@ namespace hedgelight {
 inline int DepthOrder(Vector3 position, int offset) {
   constexpr float kStepsPerHeight = 64.0f;
   constexpr float kStepsPerDepth = 16.0f;
-  const double steps = Mathf::Round(position.y * kStepsPerHeight) +
-                       Mathf::Round(position.z * kStepsPerDepth);
+  const double steps =
+      Mathf::Round(position.y * kStepsPerHeight) + Mathf::Round(position.z * kStepsPerDepth);
   return Mathf::TruncateToInt(-(steps + offset));
 }
 

@@ -17,7 +17,8 @@ class SpriteSheetAnimator : public Component {
   Asset<SpriteSheet> sheet;
   float time = 0.0f;         ///< 0 to 1 through the sheet. A clip usually drives it.
   bool timeIsFrame = false;  ///< `time` counts frames instead.
-  Ref<Animation> animation;  ///< Optional. Its one-second clip is stretched to the sheet's duration.
+  Ref<Animation>
+      animation;  ///< Optional. Its one-second clip is stretched to the sheet's duration.
   float durationScale = 1.0f;
 
   /// Winds the animation to that time. Does nothing without one.

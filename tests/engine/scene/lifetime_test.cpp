@@ -56,7 +56,8 @@ TEST_F(LifetimeTest, AThrowIsAFaultWithThePathAndTheFrameGoesOn) {
   pike.onUpdate = [&] { pike.other->Ping(); };
   Step();
   EXPECT_TRUE(Diary().ends_with("Goose.Update "));
-  EXPECT_EQ(TakeFaults(), std::vector<std::string>{"Pond/Pike: Probe: a reference to Probe is empty"});
+  EXPECT_EQ(TakeFaults(),
+            std::vector<std::string>{"Pond/Pike: Probe: a reference to Probe is empty"});
 }
 
 TEST_F(LifetimeTest, OnlyWhatIsMarkedSurvivesASceneLoad) {

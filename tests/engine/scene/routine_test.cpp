@@ -9,7 +9,8 @@ Routine SetAfter(Wait wait, bool* flag) {
   *flag = true;
 }
 
-Routine CountFrames(int* count, std::function<void()> each = [] {}) {
+Routine CountFrames(
+    int* count, std::function<void()> each = [] {}) {
   for (;;) {
     ++*count;
     each();
