@@ -86,10 +86,18 @@ void ReportMouse(Sint32 x, Sint32 y, Vector2 windowSize, Vector2 screenSize) {
   InputFeed::MoveMouse({x * scale.x, screenSize.y - y * scale.y});
 }
 
+bool IsTouchPad(SDL_TouchID device) {
+  // SDL may crash when asked about a device that it does not list.
+  for (int i = 0; i < SDL_GetNumTouchDevices(); ++i) {
+    if (SDL_GetTouchDevice(i) != device) continue;
+    return SDL_GetTouchDeviceType(device) != SDL_TOUCH_DEVICE_DIRECT;
+  }
+  return false;
+}
+
 void ReportFinger(const SDL_TouchFingerEvent& event, Vector2 screenSize) {
   // Neither the mouse in disguise nor a laptop's touch pad is a finger on the screen.
-  if (event.touchId == SDL_MOUSE_TOUCHID) return;
-  if (SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
+  if (event.touchId == SDL_MOUSE_TOUCHID || IsTouchPad(event.touchId)) return;
 
   const Vector2 position = Vector2::Scale({event.x, 1 - event.y}, screenSize);
   if (event.type == SDL_FINGERDOWN) return InputFeed::BeginTouch(event.fingerId, position);

@@ -6,6 +6,7 @@
 #include "engine/host/log.h"
 #include "platform/json_value/incremental.h"
 #include "platform/json_value/json_value.h"
+#include "support/scoped_comma_locale.h"
 
 namespace hedgelight {
 namespace {
@@ -153,6 +154,12 @@ TEST(JsonValueParseTest, MakesTheBestOfMalformedTextAndWarnsOnlyOfUnreadableToke
     EXPECT_EQ(JsonValue(c.text).ToString(), c.printed) << c.text;
     EXPECT_EQ(warnings, c.warnings) << c.text;
   }
+}
+
+TEST(JsonValueParseTest, NumbersKeepTheirPointUnderALocaleWithADecimalComma) {
+  const ScopedCommaLocale german;
+  ASSERT_EQ(std::to_string(0.5), "0,500000");
+  EXPECT_EQ(JsonValue("[0.5,1.25e-9]").ToString(), "[0.5,1.25E-09]");
 }
 
 TEST(JsonValueParseTest, ContainersBelowTheMaximumDepthStayTextOrBecomeNull) {
