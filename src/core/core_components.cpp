@@ -1,8 +1,13 @@
 #include "core/core_components.h"
 
+#include "core/achievements/achievement_counter.h"
+#include "core/achievements/achievement_manager.h"
 #include "core/achievements/steam_api_host.h"
+#include "core/achievements/steam_stats_tracker.h"
 #include "core/audio/music_player.h"
 #include "core/audio/sound_bank.h"
+#include "core/bridges/platform_asset_swap.h"
+#include "core/bridges/platform_resume_hook.h"
 #include "core/bridges/platform_stats_reporter.h"
 #include "core/bridges/scene_object_lookup.h"
 #include "core/events/animator_parameter_setter.h"
@@ -42,7 +47,8 @@ void RegisterCoreComponents(TypeRegistry& types) {
   types.Add<AnimatorParameterSetter, MobilePlatformEvent>();
   types.Add<MusicPlayer, SoundBank>();
   types.Add<PlatformStatsReporter, PlatformCredentials, SceneObjectLookup>();
-  types.Add<SteamApiHost>();
+  types.Add<PlatformAssetSwap, PlatformResumeHook>();
+  types.Add<AchievementManager, AchievementCounter, SteamApiHost, SteamStatsTracker>();
 }
 
 }  // namespace hedgelight

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/widgets/control_search.h"
 #include "engine/widgets/focus_scope.h"
+#include "engine/widgets/menu_buttons.h"
 #include "engine/widgets/widget_selection.h"
 
 namespace hedgelight {
@@ -44,13 +45,13 @@ void KeyRouter::Update() {
   const std::optional<MoveDirection> move = NextMove();
   if (!scope && !control) return;
 
-  if (scope && scope->HasWayBack() && Input::GetButtonDown("Cancel")) {
-    Input::ConsumeButton("Cancel");
+  if (scope && scope->HasWayBack() && Input::GetButtonDown(MenuButtons::cancel())) {
+    Input::ConsumeButton(MenuButtons::cancel());
     scope->Cancel();
   } else if (!control) {
-    if (move || Input::GetButtonDown("Submit")) selection.Restore();
-  } else if (control->IsInteractable() && Input::GetButtonDown("Submit")) {
-    Input::ConsumeButton("Submit");
+    if (move || Input::GetButtonDown(MenuButtons::submit())) selection.Restore();
+  } else if (control->IsInteractable() && Input::GetButtonDown(MenuButtons::submit())) {
+    Input::ConsumeButton(MenuButtons::submit());
     selection.SetByKeys(*control);
     control->Submit();
   } else if (move) {

@@ -9,6 +9,7 @@
 #include "engine/widgets/focus_scope.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/layout_group.h"
+#include "engine/widgets/menu_buttons.h"
 #include "engine/widgets/raw_image.h"
 #include "engine/widgets/rect_clip.h"
 #include "engine/widgets/rect_transform.h"
@@ -25,7 +26,7 @@ void WidgetSystem::RegisterComponents(TypeRegistry& types) {
   types.Add<Canvas, CanvasGroup, RectTransform, RectClip, ListLayout, GridLayout>();
   types.Add<Graphic, Text, Image, RawImage>();
   types.Add<Selectable, Button, Toggle, ToggleGroup, Slider, ScrollRect, Scrollbar>();
-  types.Add<StateLook, FocusScope>();
+  types.Add<StateLook, FocusScope, MenuButtons>();
 }
 
 void WidgetSystem::HandleInput() {
