@@ -1,11 +1,22 @@
 #include "ui/ui_components.h"
 
 #include "engine/scene/type_registry.h"
+#include "ui/hud/countdown_bar.h"
+#include "ui/hud/hud_controller.h"
+#include "ui/hud/npc_indicators.h"
+#include "ui/results/level_results.h"
+#include "ui/results/result_row.h"
+#include "ui/touch/joysticks.h"
+#include "ui/touch/touch_controls_overlay.h"
 
 namespace hedgelight {
 
-void RegisterUiComponents([[maybe_unused]] TypeRegistry& types) {
+void RegisterUiComponents(TypeRegistry& types) {
   // One topic a line.
+  types.Add<HudController, CountdownBar, NpcIndicators>();
+  types.Add<LevelResults, ResultRow>();
+  types.Add<TouchControlsOverlay>();
+  types.Add<StaticJoystick, PopupJoystick, DragFollowJoystick, ModeSwitchJoystick>();
 }
 
 }  // namespace hedgelight
