@@ -8,6 +8,11 @@
 #include "ui/results/result_row.h"
 #include "ui/touch/joysticks.h"
 #include "ui/touch/touch_controls_overlay.h"
+#include "ui/helpers/carousel_selector.h"
+#include "ui/helpers/json_text_columns.h"
+#include "ui/helpers/page_switcher.h"
+#include "ui/helpers/scroll_to_selected.h"
+#include "ui/helpers/selection_helpers.h"
 
 namespace hedgelight {
 
@@ -17,6 +22,8 @@ void RegisterUiComponents(TypeRegistry& types) {
   types.Add<LevelResults, ResultRow>();
   types.Add<TouchControlsOverlay>();
   types.Add<StaticJoystick, PopupJoystick, DragFollowJoystick, ModeSwitchJoystick>();
+  types.Add<CarouselSelector, PageSwitcher, ScrollToSelected, JsonTextColumns>();
+  types.Add<SelectableAutoEnable, SelectedButtonInvoker>();
 }
 
 }  // namespace hedgelight
