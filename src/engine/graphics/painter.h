@@ -65,8 +65,7 @@ class Painter {
   /// in sprites.
   void DrawTiled(const Sprite& sprite, const Quad& quad, Color tint, const Rect& cells);
 
-  /// The sprite's picture for `size` screen pixels, to draw triangles with. Valid until the next
-  /// call.
+  /// The sprite's pixels, to suit `size` on the screen. Valid until the sprite is next drawn.
   const Texture& Raster(const Sprite& sprite, Vector2 size) const;
 
   /// For the owner of the renderer, around each frame's drawing.

@@ -1,7 +1,5 @@
 #include "engine/widgets/image.h"
 
-#include <array>
-
 #include "engine/graphics/painter.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/type_info.h"
@@ -10,8 +8,13 @@
 namespace hedgelight {
 namespace {
 
-constexpr Vector2 kMiddle{0.5f, 0.5f};
-constexpr int kEighths = 8;
+constexpr float kHalf = 0.5f;
+constexpr float kMostSweepRows = 1024;
+
+struct Span {
+  float from = 0;
+  float to = 0;
+};
 
 /// The share of the picture that a straight fill shows.
 Rect FilledPart(FillMethod fill, float amount) {
@@ -29,30 +32,45 @@ Rect FilledPart(FillMethod fill, float amount) {
   }
 }
 
-/// Where a clock's hand, so many turns past twelve, meets the edge of the unit square.
-Vector2 RimPoint(float turns) {
-  const Vector2 hand{Mathf::Sin(turns * 2 * Mathf::PI), Mathf::Cos(turns * 2 * Mathf::PI)};
-  return kMiddle + hand / (2 * Mathf::Max(Mathf::Abs(hand.x), Mathf::Abs(hand.y)));
+/// The part of a row, in the right half of a dial, that a hand has passed after so many turns.
+/// Rows are `height` above the middle, and the answer is measured rightwards from it.
+Span SweptSpan(float turns, float height) {
+  if (turns <= 0) return {};
+  if (turns >= kHalf) return {0, kHalf};
+  const float angle = turns * 2 * Mathf::PI;
+  const float hand = Mathf::Clamp(height * Mathf::Tan(angle), 0.0f, kHalf);
+  if (Mathf::Cos(angle) > 0) return {0, height > 0 ? hand : 0};
+  return {height > 0 ? 0 : hand, kHalf};
 }
 
-/// `turns` is negative for an anticlockwise sweep.
-void DrawSweep(Painter& painter, const Sprite* sprite, const Quad& quad, Color color, float turns) {
-  const Affine toScreen{quad[0], quad[1] - quad[0], quad[3] - quad[0]};
-  const auto vertexAt = [&](Vector2 uv) { return Vertex{toScreen.Apply(uv), uv, color}; };
-
-  // No eighth of a turn goes round a corner, so each is one triangle.
-  std::array<Vertex, 3 * kEighths> vertices;
-  std::size_t count = 0;
-
-  for (float from = 0; from != turns;) {
-    const float to = Mathf::MoveTowards(from, turns, 1.0f / kEighths);
-    for (const Vector2 uv : {kMiddle, RimPoint(from), RimPoint(to)})
-      vertices[count++] = vertexAt(uv);
-    from = to;
+void DrawPart(Painter& painter, const Sprite* sprite, const Quad& whole, Color color,
+              const Rect& part) {
+  if (sprite) {
+    painter.DrawSprite(*sprite, PartOf(whole, part), color, part);
+  } else {
+    painter.FillQuad(PartOf(whole, part), color);
   }
+}
 
-  const Texture* texture = sprite ? &painter.Raster(*sprite, SideLengths(quad)) : nullptr;
-  painter.DrawTriangles({vertices.data(), count}, texture);
+/// Row by row, since a fan of triangles would fray the picture where there is no GPU.
+void DrawSweep(Painter& painter, const Sprite* sprite, const Quad& whole, Color color, float turns,
+               bool clockwise) {
+  const Vector2 pixels = Vector2::Max(SnapToPixel(SideLengths(whole)), Vector2::one);
+  const float rows = Mathf::Min(pixels.y, kMostSweepRows);
+  const auto drawSpan = [&](float row, Span span, float side) {
+    const float from = SnapToPixel((kHalf + side * span.from) * pixels.x) / pixels.x;
+    const float to = SnapToPixel((kHalf + side * span.to) * pixels.x) / pixels.x;
+    if (from == to) return;
+    DrawPart(painter, sprite, whole, color,
+             {Mathf::Min(from, to), row / rows, Mathf::Abs(to - from), 1 / rows});
+  };
+
+  const float firstSide = clockwise ? 1 : -1;
+  for (float row = 0; row < rows; ++row) {
+    const float height = (row + kHalf) / rows - kHalf;
+    drawSpan(row, SweptSpan(turns, height), firstSide);
+    drawSpan(row, SweptSpan(turns - kHalf, -height), -firstSide);
+  }
 }
 
 }  // namespace
@@ -77,14 +95,12 @@ void Image::Draw(Painter& painter, const Surroundings& surroundings) const {
   const Rect part = FilledPart(fill, amount);
 
   if (amount < 1 && (fill == FillMethod::Clockwise || fill == FillMethod::Anticlockwise)) {
-    DrawSweep(painter, picture, quad, shown, fill == FillMethod::Clockwise ? amount : -amount);
-  } else if (!picture) {
-    painter.FillQuad(PartOf(quad, part), shown);
-  } else if (picture->border() != SpriteBorder{}) {
+    DrawSweep(painter, picture, quad, shown, amount, fill == FillMethod::Clockwise);
+  } else if (picture && picture->border() != SpriteBorder{}) {
     painter.DrawSliced(*picture, PartOf(quad, part), shown,
                        surroundings.toScreen.scale() * borderScale);
   } else {
-    painter.DrawSprite(*picture, PartOf(quad, part), shown, part);
+    DrawPart(painter, picture, quad, shown, part);
   }
 }
 

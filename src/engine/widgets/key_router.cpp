@@ -43,7 +43,7 @@ void KeyRouter::Update() {
   // A direction still held from walking, or from the screen before, must not run down this one.
   if (std::exchange(scope_, scope) != scope) untilRepeat_ = Mathf::Infinity;
   const std::optional<MoveDirection> move = NextMove();
-  if (!scope && !control) return;
+  if ((!scope && !control) || Input::GetButton("Suppress")) return;
 
   if (scope && scope->HasWayBack() && Input::GetButtonDown(MenuButtons::cancel())) {
     Input::ConsumeButton(MenuButtons::cancel());

@@ -115,7 +115,7 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 
 Affine RectTransform::ToScreen() const {
   if (isScreen_) return Canvas::ToScreen();
-  const RectTransform* above = parent();
+  const Ref<RectTransform> above = parent();
   return above ? above->ToScreen() * ToParent(above->rect()) : ToParent({});
 }
 
@@ -125,15 +125,15 @@ std::optional<Vector2> RectTransform::ScreenPointToLocalPoint(Vector2 screenPoin
   return toScreen.Undo(screenPoint);
 }
 
-RectTransform* RectTransform::parent() const {
+Ref<RectTransform> RectTransform::parent() const {
   const Ref<Transform> above = transform().parent();
   if (!above || isScreen_) return nullptr;
-  if (const Ref<RectTransform> rect = above->GetComponent<RectTransform>()) return rect.get();
+  if (const Ref<RectTransform> rect = above->GetComponent<RectTransform>()) return rect;
   return above->gameObject().GetComponentInParent<Canvas>() ? &Of(above->gameObject()) : nullptr;
 }
 
 Rect RectTransform::ParentRect() const {
-  const RectTransform* above = parent();
+  const Ref<RectTransform> above = parent();
   return above ? above->rect() : Rect{};
 }
 

@@ -50,6 +50,9 @@ class RectTransform : public Component {
   /// The object's rect transform. One that has none is given one that fills its parent.
   static RectTransform& Of(GameObject& object);
 
+  /// Empty for a canvas, and outside one.
+  Ref<RectTransform> parent() const;
+
   Vector2 anchorMin() const;
   Vector2 anchorMax() const;
   Vector2 pivot() const;
@@ -84,7 +87,6 @@ class RectTransform : public Component {
   friend class Canvas;
   friend class CanvasStack;
 
-  RectTransform* parent() const;
   Rect ParentRect() const;
   Rect AnchorBox(const Rect& parent) const;
   Rect RectWithin(const Rect& parent) const;

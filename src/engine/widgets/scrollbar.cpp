@@ -57,7 +57,7 @@ float Scrollbar::handleBottom() const {
 }
 
 float Scrollbar::ShareOfTrack(Vector2 screenPoint) const {
-  const Rect track = RectTransform::Of(handle->transform().parent()->gameObject()).screenRect();
+  const Rect track = handle->parent()->screenRect();
   return Mathf::InverseLerp(track.y, track.yMax(), screenPoint.y);
 }
 

@@ -4,6 +4,12 @@
 #include "engine/widgets/rect_transform.h"
 
 namespace hedgelight {
+namespace {
+
+/// How far beyond the track's ends a press still takes hold, in canvas units.
+constexpr float kReach = 20;
+
+}  // namespace
 
 void Slider::Describe(TypeInfo<Slider>& type) {
   type.Base<Selectable>()
@@ -36,18 +42,23 @@ bool Slider::OnMove(MoveDirection direction) {
 
 void Slider::OnPointerDown(const PointerEvent& pointer) {
   Selectable::OnPointerDown(pointer);
+  // A click on a caption beside the track must not throw the value to its end.
+  const auto point = track().ScreenPointToLocalPoint(pointer.position);
+  const Rect rect = track().rect();
+  grabbed_ = point && point->x >= rect.x - kReach && point->x <= rect.xMax() + kReach;
   OnDrag(pointer);
 }
 
 void Slider::OnDrag(const PointerEvent& pointer) {
-  if (!IsInteractable()) return;
+  const auto point = track().ScreenPointToLocalPoint(pointer.position);
+  if (!point || !grabbed_ || !IsInteractable()) return;
+  const Rect rect = track().rect();
+  SetValue(Mathf::Lerp(minValue, maxValue, Mathf::InverseLerp(rect.x, rect.xMax(), point->x)));
+}
+
+const RectTransform& Slider::track() const {
   const Ref<RectTransform> moving = handle ? handle : fill;
-  const RectTransform& track =
-      moving ? RectTransform::Of(moving->transform().parent()->gameObject()) : rectTransform();
-  if (const auto point = track.ScreenPointToLocalPoint(pointer.position)) {
-    const Rect rect = track.rect();
-    SetValue(Mathf::Lerp(minValue, maxValue, Mathf::InverseLerp(rect.x, rect.xMax(), point->x)));
-  }
+  return moving ? *moving->parent() : rectTransform();
 }
 
 void Slider::Present() {

@@ -30,7 +30,10 @@ class Slider : public Selectable {
   void Present() override;
 
  private:
+  const RectTransform& track() const;
+
   float value_ = 0;
+  bool grabbed_ = false;
 };
 
 }  // namespace hedgelight
