@@ -16,6 +16,12 @@
 #include "gameplay/level/level_target.h"
 #include "gameplay/level/magnet_pickup.h"
 #include "gameplay/level/trigger_zone.h"
+#include "gameplay/mechanics/anchor_shuffle.h"
+#include "gameplay/mechanics/jump_sequence.h"
+#include "gameplay/mechanics/path_ride.h"
+#include "gameplay/mechanics/random_activator.h"
+#include "gameplay/mechanics/random_event_pool.h"
+#include "gameplay/mechanics/timed_bell_prop.h"
 #include "gameplay/npc/npc.h"
 #include "gameplay/npc/patrol_npc.h"
 #include "gameplay/player/idle_hold_achievement.h"
@@ -27,6 +33,9 @@
 #include "gameplay/presentation/spawned_instance_slot.h"
 #include "gameplay/presentation/sprite_effects.h"
 #include "gameplay/presentation/sprite_sheet_animator.h"
+#include "gameplay/sound/music_variant_player.h"
+#include "gameplay/sound/random_sound_player.h"
+#include "gameplay/sound/surface_impact_audio.h"
 
 namespace hedgelight {
 
@@ -35,6 +44,9 @@ void RegisterGameplayComponents(TypeRegistry& types) {
   types.Add<Player, IdleHoldAchievement, ChargeAbility, BlinkAbility, BoostAbility>();
   types.Add<LevelRun, AttemptGreeter, DialogueTypewriter, TriggerZone>();
   types.Add<CollectTargetGroup, LevelTarget, MagnetPickup>();
+  types.Add<PathRide, JumpSequence, TimedBellProp, AnchorShuffle>();
+  types.Add<RandomActivator, RandomEventPool>();
+  types.Add<MusicVariantPlayer, SurfaceImpactAudio, RandomSoundPlayer>();
   types.Add<CameraFollow, CameraShaker>();
   types.Add<DepthSortBySortingOrder, SpriteSheetAnimator, ParticleSpriteMatcher>();
   types.Add<SpriteMaskSync, DirectionalSprite, FlipXMirror, SpriteDimmer>();

@@ -11,7 +11,7 @@
 #include "engine/host/log.h"
 #include "engine/host/time.h"
 #include "engine/host/utf8.h"
-#include "engine/math/random.h"
+#include "engine/scene/random_pick.h"
 #include "engine/scene/type_info.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/text.h"
@@ -129,7 +129,7 @@ void DialogueTypewriter::Blip() {
   const std::string_view rest = Line().substr(Utf8::Prefix(Line(), shownChars).size());
   if (!voice || blips.empty() || rest.starts_with(' ')) return;
   voice->Stop();
-  voice->PlayOneShot(blips[Random::Range(0, static_cast<int>(blips.size()))]);
+  voice->PlayOneShot(PickAtRandom(blips));
 }
 
 void DialogueTypewriter::ProcessEvents() {
