@@ -208,27 +208,41 @@ void SceneBuilder::ApplySetting(GameObject& from, std::string_view key, bool app
 }
 
 void SceneBuilder::ApplyGrid(const DataNode& grid, Scope scope) {
-  grid.AllowOnly("cell legend map");
-  const float cellSize = grid.Require("cell").AsFloat();
-  const std::vector<DataNode>& legend = grid.Require("legend").AsMap();
-  std::string known;
-  for (const DataNode& entry : legend) known += entry.key();
-
-  const GridMap map(grid.Require("map"), known);
-  for (const DataNode& entry : legend) {
-    if (entry.IsNull()) continue;
-    ForOneOrEach(entry, [&](const DataNode& filling) {
-      Attempt(*scope.self, [&] { Fill(map, entry.key(), filling, cellSize, scope); });
-    });
+  grid.AllowOnly("cell under legend map");
+  GridStyle& style = gridStyles_[scope.self];
+  if (const DataNode* cell = grid.Find("cell")) style.cellSize = cell->AsFloat();
+  if (const DataNode* under = grid.Find("under")) style.under = under;
+  if (const DataNode* legend = grid.Find("legend")) {
+    for (const DataNode& entry : legend->AsMap()) style.legend.push_back(&entry);
   }
+  if (const DataNode* map = grid.Find("map")) DrawMap(*map, style, scope);
+}
+
+void SceneBuilder::DrawMap(const DataNode& text, const GridStyle& style, Scope grid) {
+  if (style.cellSize <= 0.0f) text.Fail("a map needs a \"cell\" size");
+  std::string known;
+  for (const DataNode* entry : style.legend) known += entry->key();
+  const GridMap map(text, known);
+
+  const auto fill = [&](const DataNode& fillings, std::string_view characters) {
+    if (fillings.IsNull()) return;
+    ForOneOrEach(fillings, [&](const DataNode& filling) {
+      Attempt(*grid.self, [&] { Fill(map, characters, filling, style.cellSize, grid); });
+    });
+  };
+  if (style.under) fill(*style.under, known);
+  for (const DataNode* entry : style.legend) fill(*entry, entry->key());
 }
 
 void SceneBuilder::Fill(const GridMap& map, std::string_view characters, const DataNode& filling,
                         float cellSize, Scope grid) {
+  const auto place = [&](const std::vector<GridMap::Area>& areas) {
+    for (const GridMap::Area& area : areas) Place(filling, area, cellSize, grid);
+  };
   const DataNode* stretch = filling.IsMap() ? filling.Find("stretch") : nullptr;
-  const bool joined = stretch && stretch->AsBool();
-  for (const GridMap::Area& area : joined ? map.Rectangles(characters) : map.Cells(characters)) {
-    Place(filling, area, cellSize, grid);
+  if (stretch && stretch->AsBool()) return place(map.Rectangles(characters));
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    if (characters.find(characters[i]) == i) place(map.Cells(characters.substr(i, 1)));
   }
 }
 

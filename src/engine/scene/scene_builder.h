@@ -48,6 +48,13 @@ class SceneBuilder {
     const DataNode* place;
   };
 
+  /// What an object and its prefabs have said of its grid so far.
+  struct GridStyle {
+    float cellSize = 0.0f;
+    const DataNode* under = nullptr;
+    std::vector<const DataNode*> legend;
+  };
+
   void AddObjects(const DataNode& list, Scope parent);
   GameObject& AddObject(const DataNode& node, Scope parent);
   void Apply(const DataNode& node, Scope scope);
@@ -59,6 +66,7 @@ class SceneBuilder {
                     Scope scope, int depth);
 
   void ApplyGrid(const DataNode& grid, Scope scope);
+  void DrawMap(const DataNode& text, const GridStyle& style, Scope grid);
   void Fill(const GridMap& map, std::string_view characters, const DataNode& filling,
             float cellSize, Scope grid);
   void Place(const DataNode& filling, const GridMap::Area& area, float cellSize, Scope grid);
@@ -73,6 +81,7 @@ class SceneBuilder {
   bool complete_ = true;
   std::vector<std::string_view> openPrefabs_;
   std::unordered_multimap<const GameObject*, const DataNode*> exposed_;
+  std::unordered_map<const GameObject*, GridStyle> gridStyles_;
   std::vector<Assignment> assignments_;
   std::vector<Addition> additions_;
   std::vector<std::string> errors_;

@@ -1,0 +1,96 @@
+#include "core/events/delayed_trigger.h"
+#include "engine/scene/transform.h"
+#include "gameplay/characters/character_motor.h"
+#include "gameplay/characters/character_skin.h"
+#include "gameplay/npc/patrol_npc.h"
+#include "support/input_helpers.h"
+#include "support/level_test.h"
+
+namespace hedgelight {
+namespace {
+
+constexpr char kGoose[] = R"(
+"1": {name: Goose, prefab: characters/goose}
+"12": {parent: Goose/Route})";
+
+class LevelKitTest : public LevelTest {
+ protected:
+  void Visit(float column, float row = 0) {
+    PlacePlayer(Cell(column, row));
+    RunFor(0.2f);
+  }
+  bool AwaitGreeting(float seconds) {
+    return RunUntil([] { return Find("Level/Greeting").activeSelf(); }, seconds);
+  }
+};
+
+TEST_F(LevelKitTest, ACatchCostsOneLifeAndSendsEveryoneBackCalm) {
+  StartLevel("P.C#\n..##\n1..2", kGoose);
+  Visit(2, 2);
+  PlacePlayer(Cell(2.2f, 0));
+  const int lives = run().lives;
+  ASSERT_TRUE(RunUntil([] { return player().frozen; }, 5));
+  Find<DelayedTrigger>("Level/Caught").Fire();  // A second goose arrives.
+  ASSERT_TRUE(AwaitGreeting(2));
+  RunFor(3);
+
+  EXPECT_EQ(run().lives, lives - 1);
+  EXPECT_LT(Vector3::Distance(player().transform().position(), Cell(2, 2)), 0.5f);
+  const PatrolNpc& goose = Find<PatrolNpc>("Garden/Goose/Body");
+  EXPECT_EQ(goose.transform().position(), Cell(0, 0));
+  EXPECT_EQ(goose.state, NpcState::Patrol);
+  EXPECT_TRUE(FinishDialogue());
+  EXPECT_FALSE(player().frozen);
+}
+
+TEST_F(LevelKitTest, TheLevelIsLostWhenNoLifeIsLeft) {
+  StartLevel("P.");
+  run().lives = 1;
+  Find<DelayedTrigger>("Level/Caught").Fire();
+  ASSERT_TRUE(AwaitGreeting(2));
+  for (int i = 0; i < 4 && Find("Level/Greeting").activeSelf(); ++i) Tap(KeyCode::Return);
+  EXPECT_TRUE(Find("Level/Lost").activeSelf());
+  EXPECT_FALSE(GameManager::IsGameplayActive());
+}
+
+TEST_F(LevelKitTest, AGooseWalksPastAPlayerInABush) {
+  StartLevel("P....\n1..B2", kGoose);
+  PlacePlayer(Cell(3, 0));
+  EXPECT_FALSE(RunUntil([] { return player().frozen; }, 8));
+  Visit(3, 1);
+  EXPECT_FALSE(player().hidden);
+}
+
+TEST_F(LevelKitTest, TheGateOpensWithTheLastLanternOnly) {
+  StartLevel("P.L.L.L.E");
+  for (const float column : {4.0f, 2.0f, 6.0f}) {
+    EXPECT_TRUE(Find("Level/Exit/Bars").activeSelf());
+    Visit(column);
+  }
+  EXPECT_FALSE(Find("Level/Exit/Bars").activeSelf());
+  Visit(8);
+  EXPECT_TRUE(Find("Level/Results").activeSelf());
+}
+
+TEST_F(LevelKitTest, ASignOpensAndClosesOnTheSameKey) {
+  StartLevel("Ps", R"("s": {prefab: props/sign, with: {text: level_01.geese}})");
+  Visit(1);
+  for (const KeyCode key : {KeyCode::E, KeyCode::PadSouth, KeyCode::E}) {
+    TiltStick({});
+    Tap(key);
+    int presses = 0;
+    for (; !GameManager::IsGameplayActive() && presses < 10; ++presses) Tap(key);
+    EXPECT_EQ(presses, 4) << "two lines, each completed and then left";
+  }
+}
+
+TEST_F(LevelKitTest, FeetFindEachSurfaceAboveTheLawn) {
+  StartLevel(",P=_MI~");
+  for (int code = 0; code <= CharacterSkin::kWaterCode; ++code) {
+    Visit(static_cast<float>(code));
+    EXPECT_EQ(player().motor->skin->groundCode, code);
+  }
+}
+
+}  // namespace
+}  // namespace hedgelight
