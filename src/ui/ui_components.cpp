@@ -1,23 +1,26 @@
 #include "ui/ui_components.h"
 
 #include "engine/scene/type_registry.h"
-#include "ui/hud/countdown_bar.h"
-#include "ui/hud/hud_controller.h"
-#include "ui/hud/npc_indicators.h"
-#include "ui/results/level_results.h"
-#include "ui/results/result_row.h"
-#include "ui/touch/joysticks.h"
-#include "ui/touch/touch_controls_overlay.h"
+#include "ui/credits/credits_roll.h"
 #include "ui/helpers/carousel_selector.h"
 #include "ui/helpers/json_text_columns.h"
 #include "ui/helpers/page_switcher.h"
 #include "ui/helpers/scroll_to_selected.h"
 #include "ui/helpers/selection_helpers.h"
+#include "ui/hud/countdown_bar.h"
+#include "ui/hud/hud_controller.h"
+#include "ui/hud/npc_indicators.h"
+#include "ui/results/level_results.h"
+#include "ui/results/result_row.h"
+#include "ui/title/title_menu.h"
+#include "ui/touch/joysticks.h"
+#include "ui/touch/touch_controls_overlay.h"
 
 namespace hedgelight {
 
 void RegisterUiComponents(TypeRegistry& types) {
   // One topic a line.
+  types.Add<TitleMenu, CreditsRoll>();
   types.Add<HudController, CountdownBar, NpcIndicators>();
   types.Add<LevelResults, ResultRow>();
   types.Add<TouchControlsOverlay>();
