@@ -53,8 +53,9 @@ void DrawPart(Painter& painter, const Sprite* sprite, const Quad& whole, Color c
 }
 
 /// Row by row, since a fan of triangles would fray the picture where there is no GPU.
-void DrawSweep(Painter& painter, const Sprite* sprite, const Quad& whole, Color color, float turns,
+void DrawSweep(Painter& painter, const Sprite* sprite, Quad whole, Color color, float turns,
                bool clockwise) {
+  for (Vector2& corner : whole) corner = SnapToPixel(corner);
   const Vector2 pixels = Vector2::Max(SnapToPixel(SideLengths(whole)), Vector2::one);
   const float rows = Mathf::Min(pixels.y, kMostSweepRows);
   const auto drawSpan = [&](float row, Span span, float side) {
