@@ -204,7 +204,7 @@ TEST_F(HudTest, TheProgressBarCompletesOnceByStepsAlone) {
 TEST_F(HudTest, MarkersHoverOverNearCharactersAndPointAtFarOnes) {
   StartLevel("N......\n.......\n.......\n.......\n.......\nP..n..e",
              "Nne: {prefab: characters/goose, overrides: {Body: {components: "
-             "{PatrolNpc: {viewDistance: 0}}}}}");
+             "{PatrolNpc: {viewDistance: 0, waypoints: ~}}}}}");
   RunFor(2);
   const NpcIndicators& indicators = Find<NpcIndicators>("Player/Indicators");
   const struct {
