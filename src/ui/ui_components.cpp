@@ -1,6 +1,8 @@
 #include "ui/ui_components.h"
 
 #include "engine/scene/type_registry.h"
+#include "ui/boards/medal_board.h"
+#include "ui/boards/results_board.h"
 #include "ui/credits/credits_roll.h"
 #include "ui/helpers/carousel_selector.h"
 #include "ui/helpers/json_text_columns.h"
@@ -12,6 +14,7 @@
 #include "ui/hud/npc_indicators.h"
 #include "ui/results/level_results.h"
 #include "ui/results/result_row.h"
+#include "ui/title/level_select_list.h"
 #include "ui/title/title_menu.h"
 #include "ui/touch/joysticks.h"
 #include "ui/touch/touch_controls_overlay.h"
@@ -20,7 +23,8 @@ namespace hedgelight {
 
 void RegisterUiComponents(TypeRegistry& types) {
   // One topic a line.
-  types.Add<TitleMenu, CreditsRoll>();
+  types.Add<ResultsBoard, ResultsBoardRow, MedalBoard, MedalCover>();
+  types.Add<TitleMenu, LevelSelectList, CreditsRoll>();
   types.Add<HudController, CountdownBar, NpcIndicators>();
   types.Add<LevelResults, ResultRow>();
   types.Add<TouchControlsOverlay>();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/game_manager.h"
+#include "core/language/localization_table.h"
 #include "core/save/save_arrays.h"
 #include "engine/host/format.h"
 #include "engine/host/log.h"
@@ -63,6 +64,11 @@ int GradeIndex(int percent) {
   int grade = 0;
   for (const int floor : kGradeFloors) grade += percent < floor ? 1 : 0;
   return grade;
+}
+
+const std::string& LevelName(int level) {
+  // Line 0 names the title.
+  return LocalizationTable::GetLine("level.names", level + 1);
 }
 
 bool IsLevelCleared(int level) { return IsCleared(GameManager::ReadSave(), level); }

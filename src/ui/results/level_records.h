@@ -26,6 +26,9 @@ struct RunStats {
 /// 0 is the best grade.
 int GradeIndex(int percent);
 
+/// In the current language.
+const std::string& LevelName(int level);
+
 bool IsLevelCleared(int level);
 /// Whether the best run reached `kCompletePercent`.
 bool IsLevelComplete(int level);
