@@ -45,7 +45,8 @@ def upgrade(c):
 
 
 def marker(c):
-    c.path("M0 36-34-26Q0-8 34-26Z", soft(p.ROSE, 0.1), ink=7)
+    c.path("M0 45-25-1A29 29 0 1 1 25-1Z", soft(p.mix(p.RED, p.ROSE, 0.5), 0.1), ink=6)
+    c.circle(0, -16, 11, p.WHITE)
 
 
 def joystick_ring(c):
