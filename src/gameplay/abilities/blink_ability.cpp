@@ -21,7 +21,7 @@ constexpr float kPullRadius = 1.5f;
 
 void BlinkAbility::Describe(TypeInfo<BlinkAbility>& type) {
   type.Base<ChargeAbility>()
-      .Required("player", &BlinkAbility::player)
+      .Field("player", &BlinkAbility::player)
       .Required("marker", &BlinkAbility::marker)
       .Required("particles", &BlinkAbility::particles)
       .Required("arrival", &BlinkAbility::arrival)

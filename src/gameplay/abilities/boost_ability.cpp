@@ -10,7 +10,7 @@ namespace hedgelight {
 
 void BoostAbility::Describe(TypeInfo<BoostAbility>& type) {
   type.Base<ChargeAbility>()
-      .Required("player", &BoostAbility::player)
+      .Field("player", &BoostAbility::player)
       .Required("visual", &BoostAbility::visual);
 }
 
