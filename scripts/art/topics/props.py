@@ -45,6 +45,12 @@ def gate(c, on):
         motifs.lantern(c, p.GOLD if on else None)
 
 
+def flames(c, t, y=0):
+    for size, colour, lag in ((1, p.ORANGE, 0), (0.74, p.GOLD, 0.15), (0.42, p.FLAME, 0.3)):
+        with c.at(0, y, 7 * wave(t, lag=lag), (size, size * (1 + 0.1 * wave(t, 2, lag)))):
+            c.path("M0 0C-36 0-32-36-18-54L-12-42Q-12-68 6-82C4-56 30-48 28-22Q26 0 0 0Z", colour)
+
+
 def checkpoint(c, t=0, on=False):
     """A camp fire, with a pennant that is raised while it burns."""
     if on:
@@ -63,10 +69,7 @@ def checkpoint(c, t=0, on=False):
         c.line(log, p.WOOD, 12, ink=2.5)
     if on:
         c.glow(0, -48, 70, p.GOLD, 0.7)
-        for size, colour, lag in ((1, p.ORANGE, 0), (0.74, p.GOLD, 0.15), (0.42, p.FLAME, 0.3)):
-            with c.at(0, -12, 7 * wave(t, lag=lag), (size, size * (1 + 0.1 * wave(t, 2, lag)))):
-                c.path("M0 0C-36 0-32-36-18-54L-12-42Q-12-68 6-82C4-56 30-48 28-22Q26 0 0 0Z",
-                       colour)
+        flames(c, t, -12)
 
 
 def bush(c, on):

@@ -7,6 +7,7 @@
 #include "engine/scene/text_asset.h"
 #include "engine/scene/type_info.h"
 #include "gameplay/characters/character_motor.h"
+#include "gameplay/level/append_children.h"
 #include "gameplay/level/extra_life_display.h"
 #include "gameplay/npc/npc.h"
 #include "gameplay/player/player.h"
@@ -19,11 +20,6 @@ constexpr int kSecondLifeStreak = 500;
 constexpr float kCheckpointReach = 0.1f;
 constexpr int kMostTeleports = 101;
 constexpr float kWatchdogSeconds = 1.0f;
-
-void AppendChildren(const Ref<Transform>& parent, std::vector<Ref<GameObject>>& list) {
-  if (!parent) return;
-  for (const Transform& child : parent->children()) list.push_back(child.gameObject());
-}
 
 }  // namespace
 

@@ -45,7 +45,16 @@ void PathRide::Describe(TypeInfo<PathRide>& type) {
       .Required("trail", &PathRide::trail)
       .Required("path", &PathRide::path)
       .Field("collectibles", &PathRide::collectibles)
-      .Field("collectEffects", &PathRide::collectEffects);
+      .Field("collectEffects", &PathRide::collectEffects)
+      .Field("loot", &PathRide::loot);
+}
+
+void PathRide::Awake() {
+  if (!loot) return;
+  for (const Transform& item : loot->children()) {
+    collectibles.push_back(item.GetChild(0).gameObject());
+    collectEffects.push_back(item.GetChild(1).gameObject());
+  }
 }
 
 void PathRide::Start() {

@@ -27,12 +27,15 @@ class PathRide : public Component {
   Ref<Transform> path;  ///< Its children are the waypoints, in order. At least two.
   std::vector<Ref<GameObject>> collectibles;
   std::vector<Ref<GameObject>> collectEffects;  ///< By collectible: restarted when it is taken.
+  /// Optional. On waking, each of its children adds its own first two to the lists above.
+  Ref<Transform> loot;
 
   /// Shows the one view that suits the rider's heading.
   void UpdateView();
 
   static void Describe(TypeInfo<PathRide>& type);
 
+  void Awake() override;
   void Start() override;
   void Update() override;
 

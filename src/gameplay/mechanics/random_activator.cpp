@@ -4,6 +4,7 @@
 #include "engine/host/time.h"
 #include "engine/scene/random_pick.h"
 #include "engine/scene/type_info.h"
+#include "gameplay/level/append_children.h"
 
 namespace hedgelight {
 
@@ -12,8 +13,11 @@ void RandomActivator::Describe(TypeInfo<RandomActivator>& type) {
       .Required("lookTarget", &RandomActivator::lookTarget)
       .Field("watched", &RandomActivator::watched)
       .Field("delay", &RandomActivator::delay)
-      .Field("candidates", &RandomActivator::candidates);
+      .Field("candidates", &RandomActivator::candidates)
+      .Field("candidatesParent", &RandomActivator::candidatesParent);
 }
+
+void RandomActivator::Awake() { AppendChildren(candidatesParent, candidates); }
 
 void RandomActivator::Update() {
   spriteRenderer->flipX = lookTarget->position().x > transform().position().x;

@@ -17,9 +17,11 @@ class RandomActivator : public Component {
   Ref<GameObject> watched;  ///< Once it is gone, nothing more is shown.
   FloatRange delay;         ///< Seconds from one showing to the next.
   std::vector<Ref<GameObject>> candidates;
+  Ref<Transform> candidatesParent;  ///< Optional. Its children join the list on waking.
 
   static void Describe(TypeInfo<RandomActivator>& type);
 
+  void Awake() override;
   void Update() override;
 
   float timer = 0.0f;  ///< Seconds until the next showing.
