@@ -124,6 +124,7 @@ class GameManager : public Component {
   void ReportWrite(bool succeeded);
   void ShowStatus(std::string_view textKey);
   bool SelectLanguage(int index);
+  static void ApplyStoredVolumes();
 
   bool keepStoredSave_ = false;               ///< It could be neither read nor set aside.
   std::optional<std::string> unwrittenText_;  ///< A save that waits for the platform's storage.

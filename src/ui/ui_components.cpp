@@ -4,6 +4,23 @@
 #include "ui/boards/medal_board.h"
 #include "ui/boards/results_board.h"
 #include "ui/credits/credits_roll.h"
+#include "ui/helpers/sprite_widget.h"
+#include "ui/settings/settings_menu.h"
+#include "ui/gallery/gallery_item.h"
+#include "ui/gallery/gallery_menu.h"
+#include "ui/gallery/gallery_unlocker.h"
+#include "ui/gallery/video_gallery_menu.h"
+#include "ui/gallery/video_popup.h"
+#include "ui/music/jukebox_menu.h"
+#include "ui/music/jukebox_track_button.h"
+#include "ui/music/music_player_panel.h"
+#include "ui/hud/countdown_bar.h"
+#include "ui/hud/hud_controller.h"
+#include "ui/hud/npc_indicators.h"
+#include "ui/results/level_results.h"
+#include "ui/results/result_row.h"
+#include "ui/touch/joysticks.h"
+#include "ui/touch/touch_controls_overlay.h"
 #include "ui/helpers/carousel_selector.h"
 #include "ui/helpers/json_text_columns.h"
 #include "ui/helpers/page_switcher.h"
@@ -31,6 +48,10 @@ void RegisterUiComponents(TypeRegistry& types) {
   types.Add<StaticJoystick, PopupJoystick, DragFollowJoystick, ModeSwitchJoystick>();
   types.Add<CarouselSelector, PageSwitcher, ScrollToSelected, JsonTextColumns>();
   types.Add<SelectableAutoEnable, SelectedButtonInvoker>();
+  types.Add<SettingsMenu>();
+  types.Add<GalleryItem, GalleryMenu, GalleryUnlocker, VideoPopup>();
+  types.Add<VideoGalleryEntry, VideoGalleryMenu>();
+  types.Add<JukeboxMenu, JukeboxTrackButton, MusicPlayerPanel, SpriteWidget>();
 }
 
 }  // namespace hedgelight

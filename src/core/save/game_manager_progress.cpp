@@ -23,6 +23,11 @@ float ToDecibels(float volume) {
   return volume > 0.0f ? 20.0f * std::log10(volume) : kSilentDecibels;
 }
 
+void SetMixer(Volumes volumes) {
+  AudioMixer::SetFloat(AudioMixer::kMusicVolume, ToDecibels(volumes.music));
+  AudioMixer::SetFloat(AudioMixer::kEffectsVolume, ToDecibels(volumes.effects));
+}
+
 void StoreVolumes(Volumes volumes) {
   GameManager::EditSave([volumes](const JsonNode& save) {
     save.Set(SaveKey::kMusicVolume, volumes.music);
@@ -96,9 +101,12 @@ Volumes GameManager::GetVolumes() {
 void GameManager::SetVolumes(Volumes volumes) {
   Log::Info("Setting the volumes in the save {}", Instance->saveText);
   GetVolumes();  // Reports a save that lacks them.
-  AudioMixer::SetFloat(AudioMixer::kMusicVolume, ToDecibels(volumes.music));
-  AudioMixer::SetFloat(AudioMixer::kEffectsVolume, ToDecibels(volumes.effects));
+  SetMixer(volumes);
   StoreVolumes(volumes);
+}
+
+void GameManager::ApplyStoredVolumes() {
+  if (!ReadSave()[SaveKey::kMusicVolume].CountsAsNull()) SetMixer(GetVolumes());
 }
 
 void GameManager::SetLanguage(int index) {

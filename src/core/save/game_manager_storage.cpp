@@ -55,6 +55,7 @@ void GameManager::AdoptSave(LoadedSave save) {
   using enum LoadedSave::Outcome;
   saveText = save.outcome == Loaded ? std::move(save.text) : defaultSave->text;
   keepStoredSave_ = save.outcome == Unreadable;
+  ApplyStoredVolumes();
 
   switch (save.outcome) {
     case Loaded:

@@ -82,6 +82,7 @@ void Image::Describe(TypeInfo<Image>& type) {
       .Field("fill", &Image::fill)
       .Property("fillAmount", &Image::fillAmount, &Image::SetFillAmount)
       .Field("preserveAspect", &Image::preserveAspect)
+      .Field("sliced", &Image::sliced)
       .Field("borderScale", &Image::borderScale);
 }
 
@@ -97,7 +98,7 @@ void Image::Draw(Painter& painter, const Surroundings& surroundings) const {
 
   if (amount < 1 && (fill == FillMethod::Clockwise || fill == FillMethod::Anticlockwise)) {
     DrawSweep(painter, picture, quad, shown, amount, fill == FillMethod::Clockwise);
-  } else if (picture && picture->border() != SpriteBorder{}) {
+  } else if (picture && sliced && picture->border() != SpriteBorder{}) {
     painter.DrawSliced(*picture, PartOf(quad, part), shown,
                        surroundings.toScreen.scale() * borderScale);
   } else {

@@ -21,6 +21,7 @@ class Image : public Graphic {
   Asset<Sprite> sprite;
   FillMethod fill = FillMethod::None;  ///< The round ones start from the top.
   bool preserveAspect = false;
+  bool sliced = true;  ///< Off, a border stretches with the rest.
   float borderScale = 1;
   Asset<Sprite> overrideSprite;  ///< Shown in place of `sprite`. A `StateLook` sets it.
 

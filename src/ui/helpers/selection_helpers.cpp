@@ -11,7 +11,7 @@ void SelectableAutoEnable::Describe(TypeInfo<SelectableAutoEnable>& type) {
   type.Field("toggle", &SelectableAutoEnable::toggle);
 }
 
-void SelectableAutoEnable::OnEnable() {
+void SelectableAutoEnable::Start() {
   if (toggle) toggle->SetIsOn(true);
 }
 

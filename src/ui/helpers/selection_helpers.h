@@ -6,14 +6,14 @@ namespace hedgelight {
 
 class Toggle;
 
-/// Switches a toggle on whenever it is shown, so that a screen always opens on the same tab.
+/// Switches a toggle on at the start, so that a group begins with a choice and all hear of it.
 class SelectableAutoEnable : public Component {
  public:
   Ref<Toggle> toggle;  ///< Optional.
 
   static void Describe(TypeInfo<SelectableAutoEnable>& type);
 
-  void OnEnable() override;
+  void Start() override;
 };
 
 /// Lets another key or event stand in for the submit button.

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+
+#include "engine/scene/asset.h"
+#include "engine/scene/component.h"
+#include "engine/scene/event.h"
+
+namespace hedgelight {
+
+class AudioClip;
+class AudioSource;
+class Slider;
+class Text;
+
+/// The settings screen. Volumes and language change at once; the choices for the display wait for
+/// `Apply`, and are forgotten if the screen is left without it.
+class SettingsMenu : public Component {
+ public:
+  static constexpr std::array FrameRateCaps{30, 60, 120, 144};
+  static constexpr int kDefaultFrameCapIndex = 1;
+
+  Ref<AudioSource> audioSource;
+  Asset<AudioClip> deniedClip;
+  Asset<AudioClip> clickClip;
+  Asset<AudioClip> applyClip;
+  Ref<Text> screenModeText;
+  Ref<Text> resolutionText;
+  Ref<Text> frameRateText;
+  Ref<Component> vsyncMark;  ///< Enabled while `vsync` is set.
+  Ref<Slider> musicSlider;
+  Ref<Slider> effectsSlider;
+  Ref<Text> musicText;
+  Ref<Text> effectsText;
+  Event<> consoleEvent;  ///< At the start, on a console.
+  bool fireStartEvent = false;
+  Event<> startEvent;
+  bool hudOption = false;
+  Ref<Component> hudOptionMark;  ///< Enabled while `hudOption` is set.
+
+  void NextResolution();
+  void NextScreenMode();
+  void ToggleVsync();
+  /// Refused while vertical sync is chosen.
+  void NextFrameCap();
+  void Apply();
+
+  void OnVolumeChanged();
+  void NextLanguage();
+  /// Does nothing outside a level, like the four below.
+  void ToggleHudOption();
+
+  void DebugAddLife();
+  void DebugShowNpcMarkers();
+  void DebugFreezeNpcs();
+  void DebugFastCharge();
+
+  static void Describe(TypeInfo<SettingsMenu>& type);
+
+  void OnEnable() override;
+  void Start() override;
+  void Update() override;
+
+  int resolutionIndex = 0;  ///< Into `Screen::resolutions`.
+  int screenMode = 0;       ///< A `FullScreenMode`.
+  bool vsync = false;
+  int frameCapIndex = kDefaultFrameCapIndex;
+
+ private:
+  void ReadDisplay();
+  void ReadVolumes();
+  void ShowResolution();
+  void ShowFrameRate(int framesPerSecond);
+  void ShowChosenFrameCap();
+  void Click();
+
+  bool started_ = false;
+};
+
+}  // namespace hedgelight
