@@ -81,6 +81,8 @@ void CarouselSelector::FollowDrag(int count) {
   Log::Info("{} is being dragged", name());
   const auto width = static_cast<float>(Screen::width());
   if (!Input::touches().empty()) rotation += Input::touches().front().deltaPosition.x / width;
+  // The way that the mouse came before its button went down is no part of the drag.
+  if (Input::GetKeyDown(KeyCode::Mouse0)) lastMouse = Input::mousePosition();
   const float mouseTurns = (lastMouse.x - Input::mousePosition().x) / width;
   rotation += mouseTurns;
   selectedIndex = Mathf::RoundToInt(static_cast<float>(count) * rotation);

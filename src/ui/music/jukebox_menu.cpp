@@ -27,10 +27,12 @@ struct CategoryTint {
   std::string_view key;
   Color tint;
 };
-constexpr CategoryTint kCategoryTints[] = {
-    {MusicTrack::kDefaultCategoryKey, Color::yellow}, {"music.category.company", Color::yellow},
-    {"music.category.daring", Color::yellow},         {"music.category.mischief", Color::green},
-    {"music.category.water", Color::blue},            {"music.category.moonlight", Color::magenta}};
+constexpr CategoryTint kCategoryTints[] = {{MusicTrack::kDefaultCategoryKey, Color::yellow},
+                                           {"music.category.company", Color::yellow},
+                                           {"music.category.daring", Color::yellow},
+                                           {"music.category.mischief", Color::green},
+                                           {"music.category.water", Color::blue},
+                                           {"music.category.moonlight", Color::magenta}};
 
 }  // namespace
 
