@@ -24,10 +24,20 @@
 #include "ui/results/level_results.h"
 #include "ui/results/result_row.h"
 #include "ui/settings/settings_menu.h"
+#include "ui/shop/item_sprite_set.h"
+#include "ui/shop/shop_item.h"
+#include "ui/shop/shop_menu.h"
+#include "ui/skins/chosen_item_appearance.h"
+#include "ui/skins/chosen_item_event_switch.h"
+#include "ui/skins/unlockable_selector.h"
 #include "ui/title/level_select_list.h"
 #include "ui/title/title_menu.h"
 #include "ui/touch/joysticks.h"
 #include "ui/touch/touch_controls_overlay.h"
+#include "ui/upgrades/item_upgrade_panel.h"
+#include "ui/wardrobe/customization_menu.h"
+#include "ui/wardrobe/option_carousel.h"
+#include "ui/wardrobe/prefab_spawner.h"
 
 namespace hedgelight {
 
@@ -45,6 +55,10 @@ void RegisterUiComponents(TypeRegistry& types) {
   types.Add<GalleryItem, GalleryMenu, GalleryUnlocker, VideoPopup>();
   types.Add<VideoGalleryEntry, VideoGalleryMenu>();
   types.Add<JukeboxMenu, JukeboxTrackButton, MusicPlayerPanel, SpriteWidget>();
+  types.Add<ItemUpgradePanel>();
+  types.Add<ShopMenu, ShopItem, ItemSpriteSet>();
+  types.Add<CustomizationMenu, OptionCarousel, PrefabSpawner>();
+  types.Add<UnlockableSelector, ChosenItemEventSwitch, ChosenItemAppearance>();
 }
 
 }  // namespace hedgelight

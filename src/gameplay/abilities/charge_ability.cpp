@@ -16,9 +16,14 @@ void ChargeLevelSettings::Describe(TypeInfo<ChargeLevelSettings>& type) {
       .Field("value", &ChargeLevelSettings::value);
 }
 
+void ChargeLevelTable::Describe(TypeInfo<ChargeLevelTable>& type) {
+  type.Required("levels", &ChargeLevelTable::levels);
+}
+
 void ChargeAbility::Describe(TypeInfo<ChargeAbility>& type) {
   type.Field("icon", &ChargeAbility::icon)
       .Field("itemIndex", &ChargeAbility::itemIndex)
+      .Property("table", &ChargeAbility::table_, &ChargeAbility::SetTable)
       .Required("levels", &ChargeAbility::levels)
       .Field("onActivated", &ChargeAbility::onActivated)
       .Field("onDepleted", &ChargeAbility::onDepleted)
@@ -27,6 +32,11 @@ void ChargeAbility::Describe(TypeInfo<ChargeAbility>& type) {
       .Hook("Use", &ChargeAbility::Use)
       .Hook("Refill", &ChargeAbility::Refill)
       .Hook("Cancel", &ChargeAbility::Cancel);
+}
+
+void ChargeAbility::SetTable(Asset<ChargeLevelTable> table) {
+  table_ = std::move(table);
+  if (table_) levels = table_->levels;
 }
 
 void ChargeAbility::Start() {

@@ -19,6 +19,15 @@ struct ChargeLevelSettings {
   static void Describe(TypeInfo<ChargeLevelSettings>& type);
 };
 
+/// An ability's numbers at every level, as a file that a level and the upgrade screen both read.
+struct ChargeLevelTable {
+  static constexpr AssetKind kAsset{"tables/abilities", ".yaml"};
+
+  std::vector<ChargeLevelSettings> levels;
+
+  static void Describe(TypeInfo<ChargeLevelTable>& type);
+};
+
 /// An item's power: it charges while it rests, can be used when full, and drains while active.
 class ChargeAbility : public Component {
  public:
@@ -59,6 +68,10 @@ class ChargeAbility : public Component {
 
  private:
   void ReadLevel();
+  /// Fills `levels` from it.
+  void SetTable(Asset<ChargeLevelTable> table);
+
+  Asset<ChargeLevelTable> table_;
 };
 
 }  // namespace hedgelight

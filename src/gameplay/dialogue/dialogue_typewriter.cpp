@@ -19,8 +19,6 @@
 namespace hedgelight {
 namespace {
 
-constexpr char kEventSuffix[] = ".events";
-
 /// With more characters due than this, blips would only cut each other off.
 constexpr float kMostPendingForBlip = 2.0f;
 

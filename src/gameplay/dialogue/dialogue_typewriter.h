@@ -20,6 +20,9 @@ class Text;
 /// line its events, under the same key with ".events" added.
 class DialogueTypewriter : public Component {
  public:
+  /// Follows a text's key to name the text that accompanies it.
+  static constexpr char kEventSuffix[] = ".events";
+
   Ref<CanvasGroup> canvasGroup;  ///< Optional. Out of sight while the game is paused.
   Ref<Text> text;
   bool loadOnStart = true;
