@@ -172,6 +172,32 @@ TEST_F(TitleTest, TheHeroRunsToTheSelectedEntryAndOtherwiseAfterTheMouse) {
   EXPECT_NEAR(menu.cursor->position().x, menu.cursorRange / 2, 0.01f);
 }
 
+TEST_F(TitleTest, OnAPhoneAFingerDragsTheCursorWhichThenDrifts) {
+  options.platform = RuntimePlatform::Android;
+  OpenTitle();
+  ResizeScreen(1920, 1080);
+  EventSystem::SetSelectedGameObject(nullptr);
+  InputFeed::BeginTouch(1, {500, 10});
+  Step();
+  InputFeed::MoveTouch(1, {620, 10});
+  Step();
+  const TitleMenu& menu = Find<TitleMenu>("Home");
+  EXPECT_NEAR(menu.cursor->position().x, -1, 0.01f);
+
+  InputFeed::MoveTouch(1, {740, 10});
+  InputFeed::EndTouch(1);
+  RunFor(1);
+  EXPECT_NEAR(menu.cursor->position().x, -2 + 0.016f, 0.005f);
+}
+
+TEST_F(TitleTest, AConsoleOffersNoQuitButton) {
+  StartOnPlatform(PlatformKind::ConsoleA);
+  LoadScene("title");
+  StepFrames(2);
+  EXPECT_FALSE(Shown("Home/Menu/More/Quit"));
+  EXPECT_EQ(SelectedName(), "Continue");
+}
+
 TEST_F(TitleTest, TheHeroWearsTheChosenSkinOnReturningToTheMenu) {
   OpenTitle();
   const struct {

@@ -19,8 +19,6 @@ class MedalBoard : public Component {
  public:
   void Refresh();
 
-  int medalCount() const { return medalCount_; }
-
   static void Describe(TypeInfo<MedalBoard>& type);
 
   /// The shop and the music room may have earned a medal since the board was last shown.

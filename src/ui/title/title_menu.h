@@ -38,8 +38,6 @@ class TitleMenu : public Component {
   void RefreshPreview();
   void ClosePanel();
 
-  DeviceType deviceType() const { return deviceType_; }
-
   static void Describe(TypeInfo<TitleMenu>& type);
 
   void Start() override;
