@@ -14,7 +14,6 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "engine/widgets/button.h"
 #include "gameplay/characters/character_motor.h"
 #include "gameplay/level/level_run.h"
 #include "gameplay/level/magnet_pickup.h"
@@ -27,7 +26,6 @@ namespace {
 
 constexpr float kPatienceSeconds = 120.0f;
 constexpr float kMenuSeconds = 0.2f;
-constexpr int kMenuDepth = 3;
 constexpr float kCornerReach = 0.15f;
 /// A collectable that lies further than this from the mesh can't be touched from it.
 constexpr float kArmsLength = 1.0f;
@@ -40,15 +38,6 @@ GameObject& KitPart(std::string_view path) {
   const Ref<Transform> part = LevelRun::Instance->transform().Find(path);
   if (!part) GiveUp(Format("finding {}", path));
   return part->gameObject();
-}
-
-GameObject& ShownButton(const GameObject& menu, std::string_view label) {
-  Ref<GameObject> found;
-  menu.ForEachInChildren<Button>([&](Button& button) {
-    if (button.name().find(label) != std::string::npos) found = button.gameObject();
-  });
-  if (!found) GiveUp(Format("finding the button {}", label));
-  return *found;
 }
 
 Vector2 OnGround(Vector3 v) { return {v.x, v.z}; }
@@ -115,16 +104,17 @@ void Pilot::SetRunning(bool run) {
 }
 
 void Pilot::FreezeCharacters() {
-  Tap(KeyCode::PadStart);
-  GameObject& pauseMenu = KitPart("Pause Menu");
-  for (const std::string_view label : {"Settings", "Freeze"}) {
-    Wait(kMenuSeconds);
-    Choose(ShownButton(pauseMenu, label), Device::Pad);
-  }
-  for (int i = 0; i < kMenuDepth && GameManager::Instance->paused; ++i) {
-    Wait(kMenuSeconds);
-    GoBack(Device::Pad);
-  }
+  const auto press = [this](std::initializer_list<KeyCode> buttons) {
+    for (const KeyCode button : buttons) {
+      Wait(kMenuSeconds);
+      Tap(button);
+    }
+  };
+  press({KeyCode::PadStart});
+  Choose(KitPart("Pause Menu/Menu/Panel/Body/Settings"), Device::Pad);
+  // The knock that opens the developer's dialog, whose first button is the one.
+  press({KeyCode::PadBack, KeyCode::PadNorth, KeyCode::PadSouth});
+  press({KeyCode::PadEast, KeyCode::PadEast, KeyCode::PadEast});
   if (GameManager::Instance->paused) GiveUp("leaving the pause menu");
 }
 

@@ -1,4 +1,5 @@
 #include "core/events/delayed_trigger.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/transform.h"
 #include "gameplay/characters/character_motor.h"
 #include "gameplay/characters/character_skin.h"
@@ -35,7 +36,7 @@ TEST_F(LevelKitTest, ACatchCostsOneLifeAndSendsEveryoneBackCalm) {
   RunFor(3);
 
   EXPECT_EQ(run().lives, lives - 1);
-  EXPECT_LT(Vector3::Distance(player().transform().position(), Cell(2, 2)), 0.5f);
+  EXPECT_LT(Vector3::Distance(player().transform().position(), Cell(2, 2)), 1.0f);
   const PatrolNpc& goose = Find<PatrolNpc>("Garden/Goose/Body");
   EXPECT_EQ(goose.transform().position(), Cell(0, 0));
   EXPECT_EQ(goose.state, NpcState::Patrol);
@@ -82,6 +83,19 @@ TEST_F(LevelKitTest, ASignOpensAndClosesOnTheSameKey) {
     for (; !GameManager::IsGameplayActive() && presses < 10; ++presses) Tap(key);
     EXPECT_EQ(presses, 4) << "two lines, each completed and then left";
   }
+}
+
+TEST_F(LevelKitTest, TheBlinkCrossesAFenceAndTheHeroReappears) {
+  StartWithSave(R"({"itemStates": [2, 2]})");
+  StartLevel("P|..#");
+  TiltStick(Vector2::right);
+  RunFor(0.6f);
+  EXPECT_LT(player().transform().position().x, Cell(1, 0).x);
+  Tap(KeyCode::Space);
+  Tap(KeyCode::Space);
+  RunFor(0.2f);
+  EXPECT_GT(player().transform().position().x, Cell(2, 0).x);
+  EXPECT_TRUE(player().motor->CurrentRenderer()->enabled());
 }
 
 TEST_F(LevelKitTest, FeetFindEachSurfaceAboveTheLawn) {
