@@ -8,6 +8,7 @@
 #include "gameplay/camera/camera_shaker.h"
 #include "gameplay/characters/character_motor.h"
 #include "gameplay/characters/character_skin.h"
+#include "gameplay/characters/gait_pose.h"
 #include "gameplay/characters/ground_surface.h"
 #include "gameplay/dialogue/dialogue_typewriter.h"
 #include "gameplay/level/attempt_greeter.h"
@@ -22,8 +23,14 @@
 #include "gameplay/mechanics/random_activator.h"
 #include "gameplay/mechanics/random_event_pool.h"
 #include "gameplay/mechanics/timed_bell_prop.h"
+#include "gameplay/npc/facing_indicator.h"
+#include "gameplay/npc/intercept_launcher.h"
 #include "gameplay/npc/npc.h"
+#include "gameplay/npc/npc_water_routine.h"
+#include "gameplay/npc/patrol_centre_selector.h"
 #include "gameplay/npc/patrol_npc.h"
+#include "gameplay/npc/route_follower.h"
+#include "gameplay/npc/waypoint_route.h"
 #include "gameplay/player/idle_hold_achievement.h"
 #include "gameplay/player/player.h"
 #include "gameplay/presentation/depth_sort_by_sorting_order.h"
@@ -47,6 +54,8 @@ void RegisterGameplayComponents(TypeRegistry& types) {
   types.Add<PathRide, JumpSequence, TimedBellProp, AnchorShuffle>();
   types.Add<RandomActivator, RandomEventPool>();
   types.Add<MusicVariantPlayer, SurfaceImpactAudio, RandomSoundPlayer>();
+  types.Add<WaypointRoute, RouteFollower, GaitPose, NpcWaterRoutine>();
+  types.Add<InterceptLauncher, FacingIndicator, PatrolCentreSelector>();
   types.Add<CameraFollow, CameraShaker>();
   types.Add<DepthSortBySortingOrder, SpriteSheetAnimator, ParticleSpriteMatcher>();
   types.Add<SpriteMaskSync, DirectionalSprite, FlipXMirror, SpriteDimmer>();
