@@ -31,6 +31,8 @@
 #include "gameplay/npc/patrol_npc.h"
 #include "gameplay/npc/route_follower.h"
 #include "gameplay/npc/waypoint_route.h"
+#include "gameplay/npc/seeker_npc.h"
+#include "gameplay/npc/watcher_npc.h"
 #include "gameplay/player/idle_hold_achievement.h"
 #include "gameplay/player/player.h"
 #include "gameplay/presentation/depth_sort_by_sorting_order.h"
@@ -61,6 +63,7 @@ void RegisterGameplayComponents(TypeRegistry& types) {
   types.Add<SpriteMaskSync, DirectionalSprite, FlipXMirror, SpriteDimmer>();
   types.Add<ParallaxLayer, UvScroller, LightFade, FollowTransform, SpawnedInstanceSlot>();
   types.Add<Npc, PatrolNpc>();
+  types.Add<WatcherNpc, SeekerNpc>();
 }
 
 }  // namespace hedgelight

@@ -2,8 +2,8 @@
 
 from .. import motifs
 from .. import palette as p
-from ..canvas import OUTLINE, soft, strips
-from ..shapes import arch, coords, ease_out, leaf, polar, wave
+from ..canvas import OUTLINE, Sprite, soft, strips
+from ..shapes import arch, cloud, coords, ease_out, leaf, polar, wave
 
 FUR = "#f07a38"
 SOCKS = "#553048"
@@ -103,6 +103,15 @@ def sink(c, t):
     c.path("".join(leaf(x, y, 20, x * 5) for x, y in places), p.LEAF, opacity=min(1, 3 - 3 * t))
 
 
+def burrow(c):
+    c.path(cloud(0, 0, 80, 50, 9), soft(p.WOOD, 0.5), ink=3)
+    c.ellipse(0, 2, 56, 34, p.BARK)
+    c.ellipse(0, 8, 50, 27, p.NIGHT)
+    for degrees in (-100, -65, -30):
+        c.path(leaf(58, -16, 30, degrees, 0.4), FUR, ink=2)
+
+
 def sprites():
     poses = {idle: 12, walk: 8, run: 8, frozen: 6, lunge: 8, vanish: 8, emerge: 8, sink: 8}
-    return strips("characters/fox", (3.75, 2.75), 0.5, poses)
+    yield from strips("characters/fox", (3.75, 2.75), 0.5, poses)
+    yield Sprite("props/burrow", (2.25, 1.5), burrow)

@@ -2,7 +2,7 @@
 
 from .. import motifs
 from .. import palette as p
-from ..canvas import OUTLINE, Sprite, ball, linear, soft, strips
+from ..canvas import OUTLINE, Sprite, ball, linear, radial, soft, strips
 from ..shapes import coords, leaf, polar, wave
 
 COAT = "#5f6fc4"
@@ -97,6 +97,24 @@ def gaze(c):
     c.path("M-10 0-146-370Q0-424 146-370L10 0Z", beam)
 
 
+def sight(c):
+    """What it sees of the ground: four units, and 75 degrees to either side of south."""
+    paint = radial((0, "#ffffff", 0.7), (0.8, "#ffffff", 0.4), (1, "#ffffff", 0.3), centre=(50, 0),
+                   radius=70)
+    c.path(f"M0 0L{coords(polar(15, 398))}A398 398 0 0 1 {coords(polar(165, 398))}Z", paint)
+
+
+def pumpkin(c):
+    """The prize kind, with a rosette."""
+    motifs.ground_shadow(c, 82)
+    c.line("M0-96Q-4-122 16-126", p.MOSS, 13, ink=OUTLINE)
+    for offset in (-42, 42, -20, 20, 0):
+        c.ellipse(offset, -50, 32 if offset else 22, 52 - abs(offset) / 6, soft(p.AMBER, 0.5), ink=3)
+    c.path(leaf(2, -100, 46, 200), p.LEAF, ink=3)
+    c.line("M32-46 24-20M32-46 44-22", p.BLUE, 8, ink=2)
+    motifs.blossom(c, 32, -52, 17, p.SKY)
+
+
 def sprites():
     folder = "characters/scarecrow"
     yield from strips(folder, (3, 3), 0.25, {idle: 8, look: 12, alert: 4, reach: 4})
@@ -104,3 +122,6 @@ def sprites():
     yield Sprite(f"{folder}/gaze", (3, 4), gaze, below=0)
     yield Sprite(f"{folder}/hand_open", (1.25, 1), glove, below=0.125)
     yield Sprite(f"{folder}/hand_closed", (1.25, 1), lambda c: glove(c, True), below=0.125)
+    yield Sprite(f"{folder}/sight", (8, 4), sight, below=4)
+    yield Sprite("props/pumpkin", (1.75, 1.75), pumpkin, below=0.375)
+    yield Sprite("effects/snores", (1.5, 1.5), motifs.snores, frames=8)
