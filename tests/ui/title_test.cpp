@@ -11,9 +11,8 @@
 #include "engine/widgets/text.h"
 #include "gameplay/characters/character_skin.h"
 #include "gameplay/presentation/sprite_sheet_animator.h"
-#include "support/game_test.h"
 #include "support/input_helpers.h"
-#include "support/widget_helpers.h"
+#include "support/menu_test.h"
 #include "ui/boards/medal_board.h"
 #include "ui/boards/results_board.h"
 #include "ui/credits/credits_roll.h"
@@ -22,8 +21,6 @@
 
 namespace hedgelight {
 namespace {
-
-constexpr Device kDevices[] = {Device::Mouse, Device::Keyboard, Device::Pad};
 
 constexpr char kTwoCleared[] = R"({"levelsCleared": [1, 0, 1], "totalScore": 900,
   "highlights": [0, 0, 1], "bestRecords": [
@@ -47,14 +44,8 @@ std::string FullSave(int language) {
                 Repeated(12, "1"), Repeated(20, R"("item_00")"));
 }
 
-class TitleTest : public GameTest {
+class TitleTest : public MenuTest {
  protected:
-  void OpenTitle(std::string_view save = "{}") {
-    StartWithSave(save);
-    LoadScene("title");
-    StepFrames(3);
-  }
-
   /// Puts empty scenes in place of the levels: only where the menus lead matters here.
   void StubLevels() {
     for (int number = 1; number <= 12; ++number) {
@@ -112,7 +103,7 @@ TEST_F(TitleTest, ANewGameAsksOnlyWhenProgressWouldBeLost) {
   Open("Play/New Game");
   EXPECT_TRUE(Reaches("level_01"));
 
-  for (const Device device : kDevices) {
+  for (const Device device : kEveryDevice) {
     OpenTitle(kTwoCleared);
     Open("Play/New Game", device);
     EXPECT_EQ(SelectedName(), "Keep");
@@ -129,7 +120,7 @@ TEST_F(TitleTest, ANewGameAsksOnlyWhenProgressWouldBeLost) {
 
 TEST_F(TitleTest, EveryDeviceGetsIntoEachScreenAndBackToItsButton) {
   OpenTitle();
-  for (const Device device : kDevices) {
+  for (const Device device : kEveryDevice) {
     for (const auto& [row, screen] :
          {std::pair{"Play", "Levels"}, {"More", "Records"}, {"More", "Medals"}}) {
       Open(Format("{}/{}", row, screen), device);
@@ -217,7 +208,7 @@ TEST_F(TitleTest, TheHeroWearsTheChosenSkinOnReturningToTheMenu) {
 
 TEST_F(TitleTest, LevelSelectShowsAndPlaysClearedLevelsOnly) {
   StubLevels();
-  for (const Device device : kDevices) {
+  for (const Device device : kEveryDevice) {
     OpenTitle(kTwoCleared);
     Open("Play/Levels", device);
     EXPECT_EQ(GameManager::ReadSave()[SaveKey::kLevelsCleared].Count(), 12);
@@ -314,7 +305,7 @@ TEST_F(TitleTest, CreditsWatchedToTheEndAreSavedAndLeadBack) {
 }
 
 TEST_F(TitleTest, SkippedCreditsDoNotCountAsSeen) {
-  for (const Device device : kDevices) {
+  for (const Device device : kEveryDevice) {
     Restart();
     LoadScene("credits");
     RunFor(0.5f);

@@ -4,7 +4,7 @@ from .. import motifs
 from .. import palette as p
 from ..canvas import Sprite, ball, linear, radial, soft
 
-VINYL = "#2b2447"
+VINYL = "#453b70"
 
 
 def sticker(c, colour=p.WHITE):

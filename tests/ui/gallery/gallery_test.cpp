@@ -1,7 +1,7 @@
 #include "engine/scene/resources.h"
 #include "engine/video/video_player.h"
 #include "support/input_helpers.h"
-#include "support/menu_helpers.h"
+#include "support/menu_test.h"
 #include "ui/gallery/gallery_item.h"
 #include "ui/gallery/gallery_menu.h"
 #include "ui/gallery/video_popup.h"

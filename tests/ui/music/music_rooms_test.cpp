@@ -6,7 +6,7 @@
 #include "engine/widgets/text.h"
 #include "support/input_helpers.h"
 #include "support/level_test.h"
-#include "support/menu_helpers.h"
+#include "support/menu_test.h"
 #include "ui/music/music_player_panel.h"
 
 namespace hedgelight {

@@ -1,23 +1,17 @@
 #pragma once
 
-#include <algorithm>
 #include <string>
 
-#include "support/game_test.h"
 #include "support/input_helpers.h"
-#include "support/widget_helpers.h"
+#include "support/menu_test.h"
 
 namespace hedgelight {
 
 /// The screens that spend progress, reached from the real title.
-class ProgressionTest : public GameTest {
+class ProgressionTest : public MenuTest {
  protected:
   /// `members` are those of the save's root object.
-  void StartAtTitle(const std::string& members) {
-    StartWithSave("{" + members + "}");
-    LoadScene("title");
-    StepFrames(3);
-  }
+  void StartAtTitle(const std::string& members) { OpenTitle("{" + members + "}"); }
 
   void Open(const std::string& screen, Device device = Device::Mouse) {
     Choose(Find("Home/Menu/More/" + screen), device);
@@ -34,8 +28,6 @@ class ProgressionTest : public GameTest {
     Choose(Find(screen_ + "/Screen/Back"), device);
     StepFrames(2);
   }
-
-  static bool Shows(const std::string& text) { return std::ranges::count(ShownTexts(), text) > 0; }
 
   static std::string Stored(std::string_view key) {
     return GameManager::ReadSave()[key].ToString();

@@ -45,8 +45,8 @@ TEST_F(ShopTest, EveryDeviceBuysAnItemAndWearsItStraightAway) {
 
     Open("Shop", device);
     Buy(1, device);
-    EXPECT_TRUE(Shows("120"));
-    EXPECT_TRUE(Shows("Owned"));
+    EXPECT_TRUE(CanRead("120"));
+    EXPECT_TRUE(CanRead("Owned"));
     Leave(device);
 
     Open("Wardrobe", device);
@@ -164,7 +164,7 @@ TEST_F(ShopTest, AllFourScreensFitEveryWindowInBothLanguages) {
         ResizeScreen(width, height);
         EXPECT_EQ(CutOffTexts(), std::vector<std::string>{}) << screen << " at " << width;
       }
-      EXPECT_EQ(Shows(LocalizationTable::GetLine("shop.owned")), screen == "Shop");
+      EXPECT_EQ(CanRead(LocalizationTable::GetLine("shop.owned")), screen == "Shop");
       GoBack();
       StepFrames(2);
     }

@@ -56,7 +56,7 @@ TEST_F(SkinsTest, EveryDeviceChoosesASkinThatTheLevelsThenShow) {
     StartAtTitle(R"("levelsCleared":[1])");
     Open("Skins", device);
     Turn(1, device);
-    EXPECT_TRUE(Shows("Blossom"));
+    EXPECT_TRUE(CanRead("Blossom"));
     Use("Choose", device);
     EXPECT_TRUE(ModelWears("Blossom"));
     Leave(device);
@@ -78,7 +78,7 @@ TEST_F(SkinsTest, ALockedSkinIsRefusedAndThePlainOneClearsTheChoice) {
   EXPECT_EQ(TintOf("Moss"), Color::black);
 
   for (int i = 0; i < 2; ++i) Turn(-1, Device::Keyboard);
-  EXPECT_TRUE(Shows("Score 100 % in level 12"));
+  EXPECT_TRUE(CanRead("Score 100 % in level 12"));
   Use("Choose");
   EXPECT_EQ(GameManager::Instance->chosenSkin->displayName, "Blossom");
 

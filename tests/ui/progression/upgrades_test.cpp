@@ -20,7 +20,7 @@ TEST_F(UpgradesTest, ClearedLevelsUnlockTheAbilities) {
     StartAtTitle(R"("levelsCleared":)" + c.cleared);
     Open("Upgrades");
     EXPECT_EQ(Stored("itemStates"), c.states) << c.cleared;
-    EXPECT_EQ(Shows("Equip"), c.canEquip) << c.cleared;
+    EXPECT_EQ(CanRead("Equip"), c.canEquip) << c.cleared;
   }
 }
 
@@ -28,7 +28,7 @@ TEST_F(UpgradesTest, EveryDeviceEquipsAndUpgradesAndLeavingSaves) {
   for (const Device device : {Device::Mouse, Device::Keyboard, Device::Pad}) {
     StartAtTitle(R"("levelsCleared":[1,1,1],"totalScore":500,"itemStates":[2])");
     Open("Upgrades", device);
-    EXPECT_TRUE(Shows("700 more points to the next rank"));
+    EXPECT_TRUE(CanRead("700 more points to the next rank"));
     Use("List/Boost/Toggle", device);
     Use("Details/Equip", device);
     Use("Details/Upgrade", device);
@@ -51,7 +51,7 @@ TEST_F(UpgradesTest, TheLastRankAndTheLastLevelLeadNowhere) {
   Use("Details/Upgrade");
   Use("Details/Upgrade");
   EXPECT_EQ(Stored("itemUpgrades"), "[5,0]");
-  EXPECT_TRUE(Shows("Maximum"));
+  EXPECT_TRUE(CanRead("Maximum"));
 }
 
 TEST_F(UpgradesTest, LevelsBeyondTheBudgetAreTakenBack) {

@@ -8,7 +8,7 @@
 #include "gameplay/npc/npc.h"
 #include "support/input_helpers.h"
 #include "support/level_test.h"
-#include "support/menu_helpers.h"
+#include "support/menu_test.h"
 
 namespace hedgelight {
 namespace {
@@ -155,10 +155,9 @@ TEST_F(PausedSettingsTest, TheDevelopersButtonsTakeAQuickKnockAndActOnTheLevel) 
   EXPECT_EQ(run().lives, lives + 1);
   Choose(Find("Buttons/Charge"), Device::Pad);
   EXPECT_EQ(player().items.back()->levels.back().chargeSeconds, 0.1f);
-}
 
-TEST_F(PausedSettingsTest, FrozenCharactersStayWhereTheyAre) {
-  FreezeCharacters();
+  Choose(Find("Buttons/Freeze"), Device::Pad);
+  for (int screen = 0; screen < 3; ++screen) GoBack(Device::Pad);
   ASSERT_TRUE(GameManager::IsGameplayActive());
   RunFor(0.5f);
   const Transform& goose = Npc::Registry.front()->transform();

@@ -7,17 +7,13 @@
 
 namespace hedgelight {
 
-/// Presses the developer's button that freezes every character, by way of the pause menu and the
-/// settings, and returns to the level. Gameplay must be active.
-void FreezeCharacters();
-
 /// The whole game on its title screen.
 class MenuTest : public GameTest {
  protected:
   static constexpr Device kEveryDevice[] = {Device::Mouse, Device::Keyboard, Device::Pad};
 
   /// Restarts with that save and goes to the title.
-  void OpenTitle(std::string_view save);
+  void OpenTitle(std::string_view save = "{}");
   /// Restarts with whatever is on disk.
   void ReopenTitle();
 

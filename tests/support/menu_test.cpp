@@ -1,32 +1,10 @@
-#include "support/menu_helpers.h"
+#include "support/menu_test.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "engine/host/screen.h"
-#include "support/input_helpers.h"
 
 namespace hedgelight {
-namespace {
-
-GameObject& Shown(const std::string& path) {
-  const Ref<GameObject> object = GameObject::Find(path);
-  if (!object) throw std::runtime_error(path + " is not on the screen");
-  return *object;
-}
-
-}  // namespace
-
-void FreezeCharacters() {
-  Tap(KeyCode::Escape);
-  Choose(Shown("Pause Menu/Menu/Panel/Body/Settings"), Device::Keyboard);
-  Tap(KeyCode::Tab);
-  Tap(KeyCode::F);
-  Choose(Shown("Buttons/Freeze"), Device::Keyboard);
-  GoBack();  // To the settings,
-  GoBack();  // the pause menu,
-  GoBack();  // and the garden.
-}
 
 void MenuTest::OpenTitle(std::string_view save) {
   StartWithSave(save);
