@@ -1,10 +1,12 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/gizmos.h"
 #include "engine/graphics/material.h"
+#include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/host/screen.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "support/game_test.h"
 #include "support/input_helpers.h"
@@ -214,6 +216,16 @@ TEST_F(DevSceneTest, TheJoystickPushesTheBodyAlongTheAxesThatAreAllowed) {
   const Vector3 level = pushDiagonally();
   EXPECT_GT(level.x, 0.1f);
   EXPECT_NEAR(level.z, 0, 0.01f);
+}
+
+TEST_F(DevSceneTest, AChoiceAndACourierCrossAReload) {
+  Open("dev_wiring");
+  const Ref<GameObject> before = Find("Mascot");
+  PressButton("Owl");
+  ASSERT_TRUE(RunUntil([&] { return !before; }, 2));
+  Step();
+  EXPECT_EQ(Find<Image>("Mascot").sprite->name(), "portraits/owl");
+  EXPECT_TRUE(GameObject::Find("Courier"));
 }
 
 }  // namespace
