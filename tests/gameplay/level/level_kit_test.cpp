@@ -55,11 +55,24 @@ TEST_F(LevelKitTest, TheLevelIsLostWhenNoLifeIsLeft) {
 }
 
 TEST_F(LevelKitTest, AGooseWalksPastAPlayerInABush) {
-  StartLevel("P....\n1..B2", kGoose);
+  StartLevel("....P\n1..B2", kGoose);
   PlacePlayer(Cell(3, 0));
   EXPECT_FALSE(RunUntil([] { return player().frozen; }, 8));
   Visit(3, 1);
   EXPECT_FALSE(player().hidden);
+}
+
+TEST_F(LevelKitTest, AGooseGivesUpOnAPlayerWhoHidesAtTheLastMoment) {
+  StartLevel("....P\n1..B2", kGoose);
+  const PatrolNpc& goose = Find<PatrolNpc>("Garden/Goose/Body");
+  PlacePlayer(Cell(2.5f, 0));
+  ASSERT_TRUE(RunUntil([&] { return goose.alerted; }, 3));
+  PlacePlayer(Cell(2.6f, 0));
+  ASSERT_TRUE(RunUntil([&] { return !goose.alerted; }, 3));
+  EXPECT_FALSE(player().frozen);
+
+  Visit(2.5f);
+  EXPECT_TRUE(player().frozen) << "stepping out under its feet";
 }
 
 TEST_F(LevelKitTest, TheGateOpensWithTheLastLanternOnly) {
