@@ -29,6 +29,9 @@ constexpr float kMenuSeconds = 0.2f;
 constexpr float kCornerReach = 0.15f;
 /// A collectable that lies further than this from the mesh can't be touched from it.
 constexpr float kArmsLength = 1.0f;
+constexpr float kStride = 0.4f;
+constexpr int kMostEscapeStrides = 16;
+constexpr int kEscapeDirections = 16;
 
 [[noreturn]] void GiveUp(std::string_view what) {
   throw std::runtime_error(Format("The pilot gave up on {}", what));
@@ -46,6 +49,31 @@ float DistanceTo(Vector3 point) { return OnGround(point - Pilot::position()).mag
 
 bool IsWallBetween(Vector3 from, Vector3 to) {
   return Physics::Linecast(from, to, LayerMask::Only(Layers::NameToLayer("Wall"))).has_value();
+}
+
+/// `heading` while that is safe; otherwise a halt, or the shortest way out of danger.
+Vector2 Dodge(Vector2 heading, const std::vector<Hazard>& hazards) {
+  const Vector3 here = Pilot::position();
+  const auto isSafe = [&](Vector3 point) {
+    return std::ranges::none_of(hazards, [=](const Hazard& hazard) {
+      return OnGround(point - hazard.centre).magnitude() < hazard.radius;
+    });
+  };
+  const Vector3 ahead{heading.x, 0.0f, heading.y};
+  if (isSafe(here)) return isSafe(here + ahead * kStride) ? heading : Vector2::zero;
+
+  for (int strides = 1; strides <= kMostEscapeStrides; ++strides) {
+    for (int i = 0; i < kEscapeDirections; ++i) {
+      const float turn = 360.0f * static_cast<float>(i) / kEscapeDirections;
+      const Vector3 way =
+          Quaternion::Euler(0, turn, 0) * (ahead == Vector3::zero ? Vector3::right : ahead);
+      const float distance = kStride * static_cast<float>(strides);
+      if (isSafe(here + way * distance) && !Physics::Raycast(here, way, distance + 2 * kStride)) {
+        return OnGround(way);
+      }
+    }
+  }
+  return heading;
 }
 
 std::vector<Ref<GameObject>> Collectables() {
@@ -128,7 +156,8 @@ void Pilot::Pursue(const std::function<Vector3()>& goal, const std::function<boo
       ReadDialogue();
       continue;
     }
-    TiltStick(HeadingFor(goal()));
+    const Vector2 heading = HeadingFor(goal());
+    TiltStick(hazards ? Dodge(heading, hazards()) : heading);
     Step();
   }
   TiltStick({});

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/input/key_code.h"
 #include "engine/math/vector2.h"
@@ -14,6 +15,12 @@ namespace hedgelight {
 
 class GameObject;
 
+/// Ground that is dangerous, or shows that it is about to be.
+struct Hazard {
+  Vector3 centre;
+  float radius;
+};
+
 /// Plays the running level as a person with a pad would. It reads the world to decide what to do,
 /// but acts through input alone. Whatever it can't do throws `std::runtime_error` with the reason.
 /// While it walks it reads any dialogue that comes up, so being caught only delays it.
@@ -23,6 +30,8 @@ class Pilot {
 
   /// Optional. Called after every frame, for what a level asks besides walking.
   std::function<void()> everyFrame;
+  /// Optional. While it walks, it waits in front of these, and leaves one that it finds itself in.
+  std::function<std::vector<Hazard>()> hazards;
 
   void Step();
   void Tap(KeyCode key);

@@ -28,8 +28,9 @@ def peal(c, t):
 
 
 def bell_chiming(c, t):
-    """Flashes red, to say that the peal is coming."""
-    c.glow(0, -100, 190, p.RED, 0.6 + 0.35 * wave(t, lag=0.75))
+    """Flashes the ground that the peal is about to cover."""
+    c.circle(0, 0, 312, p.RED, opacity=0.24 + 0.14 * wave(t, lag=0.75))
+    c.circle(0, 0, 312, "none", ink=12, edge=p.RED)
     bell(c, 0.06 * wave(t))
     for angle in (-35, 0, 35, 145, 180, 215):
         ends = (polar(angle, reach + 40 * t, centre=(0, -105)) for reach in (100, 128))
@@ -39,9 +40,9 @@ def bell_chiming(c, t):
 def bell_tolling(c, t):
     """A whole ring: a third of it is the chime, and it ends at rest."""
     if t < 1 / 3:
-        bell_chiming(c, t * 9 % 1)
+        bell_chiming(c, t * 6 % 1)
     else:
-        bell(c, min(t - 1 / 3, 0.6) * 5)
+        bell(c, min(t - 1 / 3, 0.5) * 4)
 
 
 def hand_bell(c):
@@ -79,7 +80,7 @@ def sprites():
     yield Sprite("effects/hazard_ring", (4, 4), hazard_ring)
     yield Sprite("effects/peal", (4, 4), peal, 8)
     yield Sprite("effects/flame", (2, 2), flame, 8, below=0.5)
-    yield Sprite("props/bell_tolling", (4, 4), bell_tolling, 36, below=1)
+    yield Sprite("props/bell_tolling", (6.5, 6.5), bell_tolling, 24)
     yield Sprite("props/hand_bell", (1.25, 1.75), hand_bell, below=0.25)
     yield Sprite("props/molehill", (2, 1), molehill, below=0.5)
     yield Sprite("props/brazier", (2, 1.75), brazier, below=0.5)
