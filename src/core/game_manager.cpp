@@ -21,7 +21,6 @@
 namespace hedgelight {
 namespace {
 
-constexpr std::string_view kBusyParameter = "busy";
 constexpr std::string_view kTitleScene = "title";
 constexpr float kCursorCheckSeconds = 1.0f;
 

@@ -36,6 +36,7 @@ class GameManager : public Component {
  public:
   /// Budget points that each upgrade level of an item costs.
   static constexpr int kUpgradeCost = 2;
+  static constexpr std::string_view kBusyParameter = "busy";
 
   static inline Ref<GameManager> Instance;
 
@@ -52,10 +53,8 @@ class GameManager : public Component {
   Asset<TextAsset> alternateSave;
   Asset<TextAsset> rankTable;
   Ref<Text> statusText;           ///< Tells how the last load or save went.
-  Ref<Animator> animator;         ///< Its "busy" parameter follows `busy`.
+  Ref<Animator> animator;         ///< Its `kBusyParameter` follows `busy`.
   Ref<CharacterSkin> chosenSkin;  ///< Never saved.
-
-  static void Describe(TypeInfo<GameManager>& type);
 
   /// Whether there is a manager, and it is neither paused nor busy.
   static bool IsGameplayActive();
@@ -104,6 +103,8 @@ class GameManager : public Component {
   static void SetVolumes(Volumes volumes);
   /// Texts on screen keep their language until `LocalizedTextLine::RefreshAll`.
   static void SetLanguage(int index);
+
+  static void Describe(TypeInfo<GameManager>& type);
 
   void Awake() override;
   void Start() override;

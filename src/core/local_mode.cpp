@@ -6,4 +6,13 @@ namespace hedgelight {
 
 bool IsLocalMode() { return OnlineServicesManager::Instance()->PlatformInfo->IsLocalMode(); }
 
+bool IsConsoleButtonHeld(int button) {
+  return !IsLocalMode() && OnlineServicesManager::Instance()->InputDevice->IsPadButtonHeld(button);
+}
+
+bool WasConsoleButtonPressed(int button) {
+  return !IsLocalMode() &&
+         OnlineServicesManager::Instance()->InputDevice->IsPadButtonPressed(button);
+}
+
 }  // namespace hedgelight

@@ -12,10 +12,10 @@ class AchievementCounter : public Component {
   int threshold = 0;
   Event<> onReached;  ///< At the threshold, and at every count after it.
 
-  static void Describe(TypeInfo<AchievementCounter>& type);
-
   /// Does nothing while disabled.
   void Count();
+
+  static void Describe(TypeInfo<AchievementCounter>& type);
 };
 
 }  // namespace hedgelight

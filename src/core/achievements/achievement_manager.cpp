@@ -1,7 +1,6 @@
 #include "core/achievements/achievement_manager.h"
 
 #include <algorithm>
-#include <limits>
 #include <stdexcept>
 
 #include "core/achievements/steam_api_host.h"
@@ -9,6 +8,7 @@
 #include "core/game_manager.h"
 #include "core/running_level.h"
 #include "engine/host/log.h"
+#include "engine/math/mathf.h"
 #include "engine/scene/type_info.h"
 #include "platform/online_services_manager.h"
 #include "steam/steam_api.h"
@@ -17,7 +17,6 @@ namespace hedgelight {
 namespace {
 
 constexpr float kCheckSeconds = 0.5f;
-constexpr int kPerfectPercent = 100;
 constexpr int kHighlightsNeeded = 4;
 constexpr int kAttemptsNeeded = 10;
 constexpr int kMainGroup = 1;
@@ -32,7 +31,8 @@ void CheckLevels(const JsonView& records) {
   for (const AchievementId perfect : kPerfectByLevel) {
     const JsonView record = records[level++];
     if (record[RecordKey::kCleared].AsInt() < 1) return;
-    if (record[RecordKey::kPercent].AsInt() >= kPerfectPercent) AchievementManager::Unlock(perfect);
+    if (record[RecordKey::kPercent].AsInt() >= kCompletePercent)
+      AchievementManager::Unlock(perfect);
   }
   AchievementManager::Unlock(AchievementId::FirstFourCleared);
   GameManager::Instance->statsReporter->SetStatValue(PlatformStatsReporter::kFirstLevelsLeftStat,
@@ -129,8 +129,8 @@ Routine AchievementManager::AchievementProgressRoutine() {
 void AchievementManager::CheckAttempts(const JsonView& save) {
   attempts_ = save[SaveKey::kTotalAttempts].AsInt();
   if (!RunningLevel::Current) return;
-  const std::int64_t total = std::int64_t{attempts_} + RunningLevel::Current->unsavedAttempts;
-  attempts_ = static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max()));
+  attempts_ =
+      Mathf::TruncateToInt(static_cast<double>(attempts_) + RunningLevel::Current->unsavedAttempts);
   if (attempts_ >= kAttemptsNeeded) Unlock(AchievementId::TenAttempts);
 }
 

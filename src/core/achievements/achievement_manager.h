@@ -21,8 +21,6 @@ class AchievementManager : public Component {
   bool debugDump = false;  ///< Logs what Steam says of every achievement, on waking.
   Event<> onUnlocked;      ///< Once for each achievement that this manager sends.
 
-  static void Describe(TypeInfo<AchievementManager>& type);
-
   /// These two act on `Instance`.
   static void Unlock(AchievementId id) { Unlock(NamesOf(id).apiName); }
   static void Unlock(std::string_view name) { Instance->UnlockByName(name); }
@@ -40,6 +38,8 @@ class AchievementManager : public Component {
 
   /// The total that the latest progress check counted.
   int attempts() const { return attempts_; }
+
+  static void Describe(TypeInfo<AchievementManager>& type);
 
   void Awake() override;
 

@@ -28,8 +28,9 @@ void SteamApiHost::Awake() {
 
 void SteamApiHost::StartApi() {
   SteamApi& steam = SteamApi::Get();
-  if (!steam.TestStructurePacking())
+  if (!steam.TestStructurePacking()) {
     Log::Error("{}: Steam's structures are packed wrongly", path());
+  }
   if (const auto failure = steam.LoadFailure()) {
     Log::Error("Steam cannot be loaded: {}", *failure);
     return Application::Quit();

@@ -13,8 +13,6 @@ class SteamApiHost : public Component {
   static bool Initialized() { return Instance().initialised_; }
   static void ResetStatics();
 
-  static void Describe(TypeInfo<SteamApiHost>&) {}
-
   void Awake() override;
   void OnEnable() override;
   void Update() override;

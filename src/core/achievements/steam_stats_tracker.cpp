@@ -11,13 +11,12 @@
 namespace hedgelight {
 namespace {
 
-constexpr int kCompleteAbovePercent = 99;
 constexpr Rect kNoticeArea{12, 8, 600, 24};
 
 bool IsFirstLevelComplete() {
   const JsonView record = GameManager::ReadSave()[SaveKey::kBestRecords][0];
   return record[RecordKey::kCleared].AsInt() > 0 &&
-         record[RecordKey::kPercent].AsInt() > kCompleteAbovePercent;
+         record[RecordKey::kPercent].AsInt() >= kCompletePercent;
 }
 
 void ReadFromSteam(SteamAchievementEntry& entry) {

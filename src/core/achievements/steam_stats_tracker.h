@@ -25,8 +25,6 @@ class SteamStatsTracker : public Component {
 
   SteamStatsTracker();
 
-  static void Describe(TypeInfo<SteamStatsTracker>&) {}
-
   void UnlockEntry(SteamAchievementEntry& entry);
 
   void OnStatsReceived(const SteamStatsResult& answer);

@@ -38,9 +38,9 @@ class MusicPlayer : public Component {
   void RestorePrevious();
   void Stop();
 
-  void Start() override;
-
   static void Describe(TypeInfo<MusicPlayer>& type);
+
+  void Start() override;
 
  private:
   Asset<AudioClip> previousClip_;

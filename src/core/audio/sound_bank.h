@@ -31,9 +31,9 @@ class SoundBank : public Component {
   void PlayClip(int index);
   void PlayRandom();
 
-  void Awake() override { Load(); }
-
   static void Describe(TypeInfo<SoundBank>& type);
+
+  void Awake() override { Load(); }
 
  private:
   void BeginLoad(const std::string& group);

@@ -14,11 +14,11 @@ class PlatformAssetSwap : public Component {
   std::string firstText{MenuButtons::kCancel};   ///< The button that submits after the swap.
   std::string secondText{MenuButtons::kSubmit};  ///< The one that cancels.
 
-  static void Describe(TypeInfo<PlatformAssetSwap>& type);
-
   static bool ShouldSwap();
   void Apply();
   void ApplyAlways();
+
+  static void Describe(TypeInfo<PlatformAssetSwap>& type);
 
   void Start() override { Apply(); }
 };

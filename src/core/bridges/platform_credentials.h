@@ -19,10 +19,10 @@ class PlatformCredentials : public Component {
   std::string accountKey = "account-key";
   int signInOption = 6;
 
-  static void Describe(TypeInfo<PlatformCredentials>& type);
-
   static Ref<PlatformCredentials> shared() { return shared_; }
   static void SetShared(Ref<PlatformCredentials> holder) { shared_ = holder; }
+
+  static void Describe(TypeInfo<PlatformCredentials>& type);
 
   void Awake() override { SetShared(this); }
 

@@ -12,8 +12,6 @@ class PlatformResumeHook : public Component {
  public:
   static constexpr int kResumeButton = 1;
 
-  static void Describe(TypeInfo<PlatformResumeHook>&) {}
-
   void Start() override;
   void Update() override;
 

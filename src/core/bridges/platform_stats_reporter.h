@@ -13,11 +13,11 @@ class PlatformStatsReporter : public Component {
   /// How many of the first four levels are still to be cleared.
   static constexpr std::string_view kFirstLevelsLeftStat = "first_levels_left";
 
-  static void Describe(TypeInfo<PlatformStatsReporter>& type);
-
   /// Adds one to the stat.
   void ReportStat(std::string_view stat);
   void SetStatValue(std::string_view stat, int value);
+
+  static void Describe(TypeInfo<PlatformStatsReporter>& type);
 };
 
 }  // namespace hedgelight

@@ -11,8 +11,6 @@ class SceneObjectLookup : public Component {
  public:
   static constexpr std::string_view kObjectName = "PlatformCredentials";
 
-  static void Describe(TypeInfo<SceneObjectLookup>&) {}
-
   /// Empty until this has started.
   Ref<PlatformCredentials> credentials() const { return credentials_; }
 

@@ -14,11 +14,11 @@ class AnimatorParameterSetter : public Component {
   Ref<Animator> animator;
   std::string parameter;
 
-  static void Describe(TypeInfo<AnimatorParameterSetter>& type);
-
   void SetBool(bool value);
   void SetFloat(float value);
   void SetInteger(int value);
+
+  static void Describe(TypeInfo<AnimatorParameterSetter>& type);
 };
 
 }  // namespace hedgelight

@@ -12,11 +12,11 @@ class DelayedEvent : public Component {
   float interval = 4.0f;       ///< Scaled seconds. 0 fires once.
   Event<> onFire;
 
-  static void Describe(TypeInfo<DelayedEvent>& type);
-
   void StartRepeating();
   void StopRepeating();
   void Fire() { onFire.Invoke(); }
+
+  static void Describe(TypeInfo<DelayedEvent>& type);
 
   void OnEnable() override;
   void OnDisable() override { StopRepeating(); }

@@ -19,13 +19,13 @@ class DelayedTrigger : public Component {
   bool blocked = false;   ///< Nothing fires, not even a delay already running.
   bool log = false;
 
-  static void Describe(TypeInfo<DelayedTrigger>& type);
-
   void Fire();
   /// Fires after `delay`, but only if this is automatic.
   void Trigger();
   void FireAfter(float seconds);
   void SetBlocked(bool block) { blocked = block; }
+
+  static void Describe(TypeInfo<DelayedTrigger>& type);
 
   void OnEnable() override;
   void Start() override;

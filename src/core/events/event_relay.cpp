@@ -5,9 +5,8 @@
 namespace hedgelight {
 
 void EventRelay::Describe(TypeInfo<EventRelay>& type) {
-  type.Field("onInvoke", &EventRelay::onInvoke).Hook("Invoke", [](EventRelay& relay) {
-    relay.Invoke();
-  });
+  const auto invoke = [](EventRelay& relay) { relay.Invoke(); };
+  type.Field("onInvoke", &EventRelay::onInvoke).Hook("Invoke", invoke);
 }
 
 }  // namespace hedgelight

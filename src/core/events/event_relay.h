@@ -10,10 +10,10 @@ class EventRelay : public Component {
  public:
   Event<> onInvoke;
 
-  static void Describe(TypeInfo<EventRelay>& type);
-
   using Component::Invoke;
   void Invoke() { onInvoke.Invoke(); }
+
+  static void Describe(TypeInfo<EventRelay>& type);
 };
 
 }  // namespace hedgelight

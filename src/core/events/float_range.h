@@ -17,8 +17,6 @@ struct FloatRange {
   constexpr FloatRange(float low, float high) : min(low), max(high) {}
   constexpr explicit FloatRange(Vector2 ends) : min(ends.x), max(ends.y) {}
 
-  static void Describe(TypeInfo<FloatRange>& type);
-
   float Random() const;
   /// One random value in all three parts.
   Vector3 RandomScale() const;
@@ -27,6 +25,8 @@ struct FloatRange {
   float Clamp(float x) const { return x < min ? min : x > max ? max : x; }
   /// `t` is clamped to 0..1.
   float Lerp(float t) const;
+
+  static void Describe(TypeInfo<FloatRange>& type);
 };
 
 }  // namespace hedgelight

@@ -11,9 +11,9 @@ class MobilePlatformEvent : public Component {
   Event<> onMobile;
   Event<> onOther;
 
-  static void Describe(TypeInfo<MobilePlatformEvent>& type);
-
   void Raise();
+
+  static void Describe(TypeInfo<MobilePlatformEvent>& type);
 
   void Start() override { Raise(); }
 };

@@ -15,10 +15,10 @@ class SelectedEntryEvents : public Component {
 
   std::vector<Event<>> entries;
 
-  static void Describe(TypeInfo<SelectedEntryEvents>& type);
-
   static void Select(int index) { selectedIndex = index; }
   void FireSelected();
+
+  static void Describe(TypeInfo<SelectedEntryEvents>& type);
 
   void Start() override { FireSelected(); }
 };

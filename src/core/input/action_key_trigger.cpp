@@ -8,7 +8,6 @@
 #include "engine/host/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/type_info.h"
-#include "platform/online_services_manager.h"
 
 namespace hedgelight {
 namespace {
@@ -18,9 +17,7 @@ constexpr int kPadConfirmButton = 17;
 constexpr int kPadFirstFaceButton = 1;
 
 bool ConsoleConfirmWentDown() {
-  if (IsLocalMode()) return false;
-  const InputDeviceService& pad = *OnlineServicesManager::Instance()->InputDevice;
-  return pad.IsPadButtonPressed(kPadConfirmButton) || pad.IsPadButtonPressed(kPadFirstFaceButton);
+  return WasConsoleButtonPressed(kPadConfirmButton) || WasConsoleButtonPressed(kPadFirstFaceButton);
 }
 
 }  // namespace

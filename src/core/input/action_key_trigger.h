@@ -14,11 +14,11 @@ class ActionKeyTrigger : public Component {
   std::string action;  ///< The name of a field of KeyBindingSet.
   bool onlyDuringGameplay = true;
 
-  static void Describe(TypeInfo<ActionKeyTrigger>& type);
-
   bool CanFire() const;
   /// Does nothing while disabled.
   void Fire();
+
+  static void Describe(TypeInfo<ActionKeyTrigger>& type);
 
   void Update() override;
 };

@@ -14,8 +14,6 @@ namespace {
 constexpr std::array<std::string_view, kControlSchemeCount> kSchemeNames = {"standard", "alternate",
                                                                             "handheld"};
 
-const InputDeviceService& Pad() { return *OnlineServicesManager::Instance()->InputDevice; }
-
 }  // namespace
 
 ControlScheme PlatformControlScheme() {
@@ -39,13 +37,12 @@ void ControlSchemeSelector::Describe(TypeInfo<ControlSchemeSelector>& type) {
 
 bool ControlSchemeSelector::IsHeld(int entry) const {
   const ControlBinding& binding = At(bindings, entry);
-  return Input::GetKey(binding.key) || (!IsLocalMode() && Pad().IsPadButtonHeld(binding.padButton));
+  return Input::GetKey(binding.key) || IsConsoleButtonHeld(binding.padButton);
 }
 
 bool ControlSchemeSelector::WasPressed(int entry) const {
   const ControlBinding& binding = At(bindings, entry);
-  return Input::GetKeyDown(binding.key) ||
-         (!IsLocalMode() && Pad().IsPadButtonPressed(binding.padButton));
+  return Input::GetKeyDown(binding.key) || WasConsoleButtonPressed(binding.padButton);
 }
 
 Vector2 ControlSchemeSelector::GetMoveVector() const {

@@ -31,14 +31,12 @@ class ControlSchemeSelector : public Component {
   static constexpr int kRight = 1;
   static constexpr int kUp = 2;
   static constexpr int kDown = 3;
-  static constexpr int kFastForward = 7;
+  static constexpr int kHoldCredits = 7;
   static constexpr int kCycleScheme = 15;
 
   static inline Ref<ControlSchemeSelector> Instance;
 
   std::vector<ControlBinding> bindings;  ///< At least 16.
-
-  static void Describe(TypeInfo<ControlSchemeSelector>& type);
 
   bool IsHeld(int entry) const;
   bool WasPressed(int entry) const;
@@ -49,6 +47,8 @@ class ControlSchemeSelector : public Component {
   void SetScheme(int scheme);
   /// A number past the last scheme selects the first.
   void SetSchemeWrapped(int scheme);
+
+  static void Describe(TypeInfo<ControlSchemeSelector>& type);
 
   void Awake() override;
   void Update() override;

@@ -41,9 +41,9 @@ struct KeyBindingSet {
   KeyCode firstCycle = KeyCode::None;
   KeyCode secondCycle = KeyCode::None;
 
-  static void Describe(TypeInfo<KeyBindingSet>& type);
-
   KeyCode KeyFor(KeyAction action) const;
+
+  static void Describe(TypeInfo<KeyBindingSet>& type);
 };
 
 }  // namespace hedgelight

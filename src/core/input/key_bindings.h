@@ -17,8 +17,6 @@ class KeyBindings : public Component {
   std::vector<KeyBindingSet> alternativeSets;  ///< At least one.
   int alternativeIndex = 0;
 
-  static void Describe(TypeInfo<KeyBindings>& type);
-
   const KeyBindingSet& alternativeSet() const;
   /// Ignores anything but 0, 1 and 2.
   void SelectAlternativeSet(int index);
@@ -27,6 +25,8 @@ class KeyBindings : public Component {
   bool WentDown(KeyAction action) const;
   /// Whether it went down in the alternative set.
   bool IsActionPressed(KeyAction action) const;
+
+  static void Describe(TypeInfo<KeyBindings>& type);
 
   void Awake() override;
   void Update() override;

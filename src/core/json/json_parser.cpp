@@ -1,5 +1,4 @@
 #include <array>
-#include <charconv>
 #include <vector>
 
 #include "core/json/json_node.h"
@@ -139,15 +138,8 @@ class Parser {
   }
 
   char16_t TakeHexUnit() {
-    constexpr std::ptrdiff_t kDigits = 4;
-    const std::string_view digits = rest_.substr(0, kDigits);
-    std::uint16_t unit = 0;
-    const char* end = std::from_chars(digits.data(), digits.data() + digits.size(), unit, 16).ptr;
-    if (end - digits.data() != kDigits) {
-      throw JsonError("The JSON text has a \\u without four hexadecimal digits");
-    }
-    rest_.remove_prefix(kDigits);
-    return unit;
+    if (const std::optional<char16_t> unit = TakeUtf16Unit(rest_)) return *unit;
+    throw JsonError("The JSON text has a \\u without four hexadecimal digits");
   }
 
   std::string_view rest_;

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/host/format.h"
+#include "platform/json_value/json_decimal.h"
+
 namespace hedgelight {
 namespace {
 
@@ -16,13 +19,6 @@ constexpr std::string_view kNotANumberWord = "NaN";
 constexpr std::string_view kInfinityWord = "Infinity";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 /// Takes a sign off the front of `text` and returns it as 1 or -1.
 double TakeSign(std::string_view& text) {
@@ -40,29 +36,6 @@ std::optional<double> ReadShortInteger(std::string_view text) {
     whole = whole * 10 + (c - '0');
   }
   return static_cast<double>(whole);
-}
-
-/// For a well-formed number that no double can hold: whether it is too large, not too small.
-bool IsHuge(std::string_view text) {
-  const std::string_view digits = text.substr(0, text.find_first_of("eE"));
-  const std::size_t point = std::min(digits.find('.'), digits.size());
-  const double places =
-      static_cast<double>(point) - static_cast<double>(digits.find_first_not_of("0."));
-
-  std::string_view exponent = text.substr(std::min(digits.size() + 1, text.size()));
-  const double sign = TakeSign(exponent);
-  double power = 0;
-  for (const char c : exponent) power = power * 10 + (c - '0');
-  return places + sign * power > 0;
-}
-
-std::optional<double> ReadDecimal(std::string_view text) {
-  double number = 0;
-  const char* const end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, number);
-  if (stop != end) return std::nullopt;
-  if (error == std::errc::result_out_of_range) return IsHuge(text) ? kInfinity : 0;
-  return number;
 }
 
 std::string WithoutGroupCommas(std::string_view text) {

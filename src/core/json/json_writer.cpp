@@ -13,10 +13,9 @@ using ByteSet = std::array<bool, 256>;
 
 /// The bytes that are surely written as they stand.
 constexpr ByteSet PlainBytesUpTo(std::size_t last) {
-  constexpr unsigned char kSurrogateLeadByte = 0xED;
   ByteSet plain{};
   for (std::size_t c = ' '; c <= last; ++c) plain[c] = true;
-  plain['"'] = plain['\\'] = plain[kSurrogateLeadByte] = false;
+  plain['"'] = plain['\\'] = plain[static_cast<unsigned char>(kSurrogateLeadByte)] = false;
   return plain;
 }
 

@@ -16,9 +16,9 @@ class ListTextJoiner : public Component {
   bool listMode = false;
   Ref<Text> text;  ///< Optional. Shows `source`.
 
-  static void Describe(TypeInfo<ListTextJoiner>& type);
-
   void Join();
+
+  static void Describe(TypeInfo<ListTextJoiner>& type);
 
   void Start() override { Join(); }
 };

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/host/format.h"
+
 namespace hedgelight {
 
 /// Every text that the player reads, looked up by key in the game manager's current language.
@@ -15,6 +17,12 @@ class LocalizationTable {
   static const std::vector<std::string>& GetLines(std::string_view key);
   /// Empty when the key has no such line.
   static const std::string& GetLine(std::string_view key, int line = 0);
+
+  /// The key's first line with its placeholders filled, in a new text.
+  template <class... Args>
+  static std::string FormatLine(std::string_view key, const Args&... args) {
+    return FormatForPlayer(GetLine(key), args...);
+  }
 
   /// Drops the parsed tables.
   static void Unload();

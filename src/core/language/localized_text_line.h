@@ -13,12 +13,12 @@ class LocalizedTextLine : public Component {
   int consoleLine = 0;  ///< Takes the place of `line` away from the desktop, unless it is 0.
   std::string key;      ///< When empty, taken from the widget at the first refresh.
 
-  static void Describe(TypeInfo<LocalizedTextLine>& type);
-
   void Refresh();
   void SetLine(int newLine);
   /// For after a change of language. Returns how many labels it found, disabled ones included.
   static int RefreshAll();
+
+  static void Describe(TypeInfo<LocalizedTextLine>& type);
 
   void OnEnable() override { Refresh(); }
 

@@ -69,13 +69,12 @@ int GameManager::ValidateUpgradePoints() {
   for (const JsonView level : ReadSave()[SaveKey::kItemUpgrades]) {
     remaining -= kUpgradeCost * static_cast<double>(level.AsInt());
   }
-  if (remaining < 0) {
+  EditSave([remaining](const JsonNode& save) {
+    if (remaining >= 0) return;
     Log::Error("The upgrades cost {} points more than the rank allows; resetting them", -remaining);
-    EditSave([](const JsonNode& save) {
-      save.Set(SaveKey::kItemUpgrades, Json::Parse(kDefaultUpgrades)["defaultUpgrades"]);
-    });
-  }
-  return Mathf::TruncateToInt(static_cast<float>(remaining));
+    save.Set(SaveKey::kItemUpgrades, Json::Parse(kDefaultUpgrades)["defaultUpgrades"]);
+  });
+  return Mathf::TruncateToInt(remaining);
 }
 
 int GameManager::EquippedItemCount() {

@@ -12,10 +12,10 @@ class SaveIndicator : public Component {
 
   Ref<GameObject> indicator;
 
-  static void Describe(TypeInfo<SaveIndicator>& type);
-
   void Show();
   void Hide();
+
+  static void Describe(TypeInfo<SaveIndicator>& type);
 
   void Awake() override;
 };

@@ -35,6 +35,9 @@ struct SaveKey {
   static constexpr Name kEffectsVolume = "effectsVolume";  ///< 0 to 1.
 };
 
+/// A level whose best run reaches this percentage is complete.
+inline constexpr int kCompletePercent = 100;
+
 /// The keys of one level's record.
 struct RecordKey {
   using Name = std::string_view;
@@ -45,7 +48,7 @@ struct RecordKey {
   static constexpr Name kSecrets = "secrets";
   static constexpr Name kMisses = "misses";
   static constexpr Name kStreak = "streak";
-  static constexpr Name kPercent = "percent";  ///< Above 99 counts as complete.
+  static constexpr Name kPercent = "percent";  ///< May exceed `kCompletePercent`.
   static constexpr Name kCleared = "cleared";  ///< Best records only: 1 once it holds a real run.
 };
 

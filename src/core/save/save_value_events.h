@@ -23,11 +23,11 @@ class SaveValueEvents : public Component {
   Event<> onMissing;
   bool createAsArray = false;  ///< How `SetValue` makes a missing key.
 
-  static void Describe(TypeInfo<SaveValueEvents>& type);
-
   void Evaluate();
   /// Changes the save text, not the file.
   void SetValue(float number);
+
+  static void Describe(TypeInfo<SaveValueEvents>& type);
 
   void Start() override;
 

@@ -10,10 +10,10 @@ class SceneEventTrigger : public Component {
  public:
   Event<> onRaised;
 
-  static void Describe(TypeInfo<SceneEventTrigger>& type);
-
   void RaiseEvent() { onRaised.Invoke(); }
   void RaiseEventWithError();
+
+  static void Describe(TypeInfo<SceneEventTrigger>& type);
 };
 
 }  // namespace hedgelight

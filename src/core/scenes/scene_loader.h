@@ -21,11 +21,11 @@ class SceneLoader : public Component {
   bool manualActivation = false;  ///< While set on the copy, the loaded scene is held back.
   Ref<Image> progressImage;       ///< Optional.
 
-  static void Describe(TypeInfo<SceneLoader>& type);
-
   void Load(const std::string& sceneName);
   void ReloadActiveScene();
   void SetManualActivation(bool manual) { manualActivation = manual; }
+
+  static void Describe(TypeInfo<SceneLoader>& type);
 
  private:
   Routine SceneLoadRoutine(std::string sceneName);

@@ -19,9 +19,9 @@ class TimedEventRunner : public Component {
   Event<> onTick;  ///< Each whole second.
   Event<> onFinished;
 
-  static void Describe(TypeInfo<TimedEventRunner>& type);
-
   void StartTimer();
+
+  static void Describe(TypeInfo<TimedEventRunner>& type);
 
   void OnEnable() override { StartTimer(); }
 

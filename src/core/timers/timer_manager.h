@@ -17,7 +17,6 @@ class TimerManager : public Component {
   /// Oldest first.
   static inline std::vector<std::shared_ptr<GameTimer>> timers;
 
-  static void Describe(TypeInfo<TimerManager>& type);
   static void ResetStatics() { timers.clear(); }
 
   /// If the id is taken, that timer counts up from zero again and keeps its speed and callbacks.
@@ -32,6 +31,8 @@ class TimerManager : public Component {
   static void ClearAll();
   /// The timers' callbacks may create, replace and clear timers.
   static void UpdateAll();
+
+  static void Describe(TypeInfo<TimerManager>& type);
 
   void Update() override { UpdateAll(); }
 };

@@ -18,10 +18,10 @@ class InputGlyphImage : public Component {
   Ref<Image> image;
   int GlyphId = 0;
 
-  static void Describe(TypeInfo<InputGlyphImage>& type);
-
   /// Leaves the image alone if the table has no sprite for `device`.
   virtual void Refresh(InputDeviceType device);
+
+  static void Describe(TypeInfo<InputGlyphImage>& type);
 
   void OnEnable() override;
   void Start() override;

@@ -16,10 +16,10 @@ struct Icons {
   Asset<Sprite> Device2Sprite;
   Asset<Sprite> Device5Sprite;
 
-  static void Describe(TypeInfo<Icons>& type);
-
   /// Whatever is not a pad gets the keyboard's.
   const Asset<Sprite>& SpriteFor(InputDeviceType device) const;
+
+  static void Describe(TypeInfo<Icons>& type);
 };
 
 /// The button icons, by glyph id.
@@ -29,10 +29,10 @@ class InputGlyphTable : public Component {
   Icons Glyph2, Glyph3, Glyph4, Glyph5, Glyph7, Glyph8, Glyph6, Glyph9;
   Icons Glyph10, Glyph11, Glyph12, Glyph13, Glyph14, Glyph15, Glyph16;
 
-  static void Describe(TypeInfo<InputGlyphTable>& type);
-
   /// Ids 17 and 18 stand for whichever entries the platform chooses.
   const Icons& GetEntry(int glyphId) const;
+
+  static void Describe(TypeInfo<InputGlyphTable>& type);
 };
 
 }  // namespace hedgelight

@@ -1,4 +1,3 @@
-#include <charconv>
 
 #include "platform/json_value/json_unicode.h"
 #include "platform/json_value/json_value.h"
@@ -12,20 +11,17 @@ constexpr std::string_view kLetters = "\"\\bfnrt/";
 
 /// Takes the escape that `text` starts with and appends what it stands for, if it is a known one.
 bool TakeEscape(std::string_view& text, std::string& out) {
-  constexpr std::size_t kUnicodeLength = 6;
   if (text.size() < 2 || text[0] != '\\') return false;
   if (const std::size_t known = kLetters.find(text[1]); known != std::string_view::npos) {
     out += kEscaped[known];
     text.remove_prefix(2);
     return true;
   }
-  if (text[1] != 'u' || text.size() < kUnicodeLength) return false;
-
-  std::uint16_t unit = 0;
-  const char* const end = text.data() + kUnicodeLength;
-  if (std::from_chars(text.data() + 2, end, unit, 16).ptr != end) return false;
-  AppendUtf16Unit(out, unit);
-  text.remove_prefix(kUnicodeLength);
+  std::string_view rest = text.substr(2);
+  const std::optional<char16_t> unit = text[1] == 'u' ? TakeUtf16Unit(rest) : std::nullopt;
+  if (!unit) return false;
+  AppendUtf16Unit(out, *unit);
+  text = rest;
   return true;
 }
 

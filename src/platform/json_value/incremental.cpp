@@ -11,6 +11,7 @@ namespace {
 constexpr float kStepBudgetSeconds = 0.008f;
 
 using OwnedText = std::optional<std::string>;
+using SharedValue = std::shared_ptr<const JsonValue>;
 
 /// Stops the watch when it says yes, so that the time spent paused is not counted.
 bool MustPause() {
@@ -46,7 +47,7 @@ Steps<ParseResult> ParseRoot(OwnedText text, ValueReader::Options options) {
   co_yield finished;
 }
 
-Steps<bool> WriteLevel(const JsonValue* value, int depth, std::string* builder, bool pretty) {
+Steps<bool> WriteLevel(SharedValue value, int depth, std::string* builder, bool pretty) {
   ValueWriter writer(*value, depth, *builder, pretty);
   while (!writer.done()) {
     if (MustPause()) {
@@ -57,19 +58,20 @@ Steps<bool> WriteLevel(const JsonValue* value, int depth, std::string* builder, 
   }
 }
 
-Steps<bool> WriteRoot(const JsonValue* value, std::string* builder, bool pretty) {
+Steps<bool> WriteRoot(SharedValue value, std::string* builder, bool pretty) {
   JsonValue::WorkWatch.Restart();
   for (auto level = WriteLevel(value, 0, builder, pretty); level.MoveNext();) co_yield true;
 }
 
-Steps<OwnedText> PrintRoot(const JsonValue* value, bool pretty) {
+Steps<OwnedText> PrintRoot(SharedValue value, bool pretty) {
   std::string builder;
-  for (auto writing = WriteRoot(value, &builder, pretty); writing.MoveNext();)
+  for (auto writing = WriteRoot(value, &builder, pretty); writing.MoveNext();) {
     co_yield std::nullopt;
+  }
   co_yield std::move(builder);
 }
 
-Steps<std::monostate> PrerenderRoot(JsonValue* value) {
+Steps<std::monostate> PrerenderRoot(JsonValuePtr value) {
   if (value->IsPrerendered()) co_return;
   std::string builder;
   for (auto writing = WriteRoot(value, &builder, false); writing.MoveNext();) co_yield {};
@@ -100,20 +102,20 @@ Sequence<ParseResult> JsonValue::ParseRecursiveIncrementally(Source text, int of
 }
 
 Sequence<OwnedText> JsonValue::PrintIncrementally(bool pretty) const {
-  return Sequence<OwnedText>(PrintRoot, this, pretty);
+  return Sequence<OwnedText>(PrintRoot, Share(), pretty);
 }
 
 Sequence<bool> JsonValue::WriteIncrementally(std::string& builder, bool pretty) const {
-  return Sequence<bool>(WriteRoot, this, &builder, pretty);
+  return Sequence<bool>(WriteRoot, Share(), &builder, pretty);
 }
 
 Sequence<bool> JsonValue::WriteRecursiveIncrementally(int depth, std::string& builder,
                                                       bool pretty) const {
-  return Sequence<bool>(WriteLevel, this, depth, &builder, pretty);
+  return Sequence<bool>(WriteLevel, Share(), depth, &builder, pretty);
 }
 
 Sequence<std::monostate> JsonValue::PrerenderIncrementally() {
-  return Sequence<std::monostate>(PrerenderRoot, this);
+  return Sequence<std::monostate>(PrerenderRoot, std::const_pointer_cast<JsonValue>(Share()));
 }
 
 }  // namespace hedgelight

@@ -66,6 +66,10 @@ JsonValuePtr JsonValue::CreatePrerendered(std::string_view json) {
   return CreateText(JsonValueType::Prerendered, json);
 }
 
+std::shared_ptr<const JsonValue> JsonValue::Share() const {
+  return {weak_from_this().lock(), this};
+}
+
 JsonValue::List& JsonValue::EnsureValues() {
   if (!values) values = std::make_shared<List>();
   return *values;
@@ -237,7 +241,7 @@ WebForm JsonValue::ToForm() const {
   return form;
 }
 
-JsonValueEnumerator::JsonValueEnumerator(const JsonValue& source) : source_(&source) {
+JsonValueEnumerator::JsonValueEnumerator(const JsonValue& source) : source_(source.Share()) {
   if (!source.IsContainer()) throw std::logic_error("the JSON value is not a container");
 }
 

@@ -37,7 +37,7 @@ using FieldFoundHandler = std::function<void(JsonValue&)>;
 /// The parser knows only brackets, quotes, commas and colons. It makes the best of malformed text,
 /// reads only containers at the root, and turns a token it cannot read into null with a warning.
 /// Text is UTF-8 and offsets count bytes. Bad arguments throw std::invalid_argument.
-class JsonValue {
+class JsonValue : public std::enable_shared_from_this<JsonValue> {
  public:
   using List = std::vector<JsonValuePtr>;
   using TextMap = std::map<std::string, std::string>;
@@ -196,7 +196,7 @@ class JsonValue {
   static std::string UnescapeText(std::string_view text);
 
   // The same work in steps of about 8 ms (see incremental.h). A sequence keeps its own copy of the
-  // text to parse; a value being printed and its builder must outlive it.
+  // text to parse and a `Share` of the value to print; a builder must outlive it.
 
   /// Pauses, then the root.
   static Sequence<ParseResult> ParseIncrementally(Source text, int offset = 0,
@@ -213,6 +213,8 @@ class JsonValue {
   Sequence<bool> WriteRecursiveIncrementally(int depth, std::string& builder, bool pretty) const;
   Sequence<std::monostate> PrerenderIncrementally();
 
+  /// Keeps a value made by `Create` alive. Any other is only borrowed, and must outlive the result.
+  std::shared_ptr<const JsonValue> Share() const;
   /// The list of values, created if it is absent.
   List& EnsureValues();
 
@@ -230,7 +232,7 @@ class JsonValue {
   void ReadInto(std::string& out) const { out = stringValue; }
 };
 
-/// Walks a container's values by position. The container must outlive it.
+/// Walks a container's values by position, holding a `Share` of it.
 class JsonValueEnumerator {
  public:
   /// Throws std::logic_error for anything but an object or an array.
@@ -241,7 +243,7 @@ class JsonValueEnumerator {
   void Reset() { position_ = -1; }
 
  private:
-  const JsonValue* source_;
+  std::shared_ptr<const JsonValue> source_;
   int position_ = -1;
 };
 

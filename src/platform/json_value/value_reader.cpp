@@ -1,11 +1,12 @@
 #include "platform/json_value/value_reader.h"
 
-#include <algorithm>
-#include <charconv>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
+#include "engine/host/format.h"
 #include "engine/host/log.h"
+#include "platform/json_value/json_decimal.h"
 
 namespace hedgelight {
 namespace {
@@ -22,23 +23,6 @@ std::string_view Token(std::string_view text, int start, int end) {
   return token;
 }
 
-/// Whether a number that no double can hold is too near zero, as opposed to too large.
-bool Underflows(std::string_view number) {
-  constexpr std::int64_t kBeyondAnyText = std::int64_t{1} << 40;
-  const std::string_view digits = number.substr(0, number.find_first_of("eE"));
-  const std::string_view exponentText = number.substr(digits.size());
-
-  std::int64_t exponent = 0;
-  for (const char c : exponentText) {
-    if (c >= '0' && c <= '9') exponent = std::min(exponent * 10 + (c - '0'), kBeyondAnyText);
-  }
-  if (exponentText.find('-') != std::string_view::npos) exponent = -exponent;
-
-  const auto point = static_cast<std::int64_t>(std::min(digits.find('.'), digits.size()));
-  const auto leadingDigit = static_cast<std::int64_t>(digits.find_first_of("123456789"));
-  return point - leadingDigit + exponent < 0;
-}
-
 void SetDouble(JsonValue& target, double number) {
   target.type = JsonValueType::Number;
   target.isInteger = false;
@@ -49,23 +33,17 @@ bool ReadNumber(JsonValue& target, std::string_view token) {
   if (token.find_first_not_of("0123456789+-.eE") != std::string_view::npos) return false;
   if (token.starts_with('+') && !token.starts_with("+-")) token.remove_prefix(1);
 
-  const bool isInteger = token.find_first_of(".eE") == std::string_view::npos;
-  const char* const last = token.data() + token.size();
-  std::int64_t integer = 0;
-  double number = 0.0;
-  const auto [stop, error] = isInteger ? std::from_chars(token.data(), last, integer)
-                                       : std::from_chars(token.data(), last, number);
-  if (error == std::errc::invalid_argument || stop != last) return false;
+  const std::optional<double> number = ReadDecimal(token);
+  if (!number) return false;
 
-  if (error == std::errc::result_out_of_range) {
-    const double size = Underflows(token) ? 0.0 : kInfinity;
-    SetDouble(target, token.starts_with('-') ? -size : size);
-  } else if (isInteger) {
-    SetDouble(target, static_cast<double>(integer));
+  if (token.find_first_of(".eE") != std::string_view::npos) {
+    SetDouble(target, *number);
+  } else if (const std::optional<std::int64_t> integer = ParseInt64(token)) {
+    SetDouble(target, static_cast<double>(*integer));
     target.isInteger = true;
-    target.integerValue = integer;
+    target.integerValue = *integer;
   } else {
-    SetDouble(target, number);
+    SetDouble(target, std::copysign(kInfinity, *number));
   }
   return true;
 }
@@ -112,8 +90,9 @@ ValueReader::ValueReader(JsonValue::Source text, JsonValue* container, const Opt
   }
   if (!text) throw std::invalid_argument("text is absent");
   if (text_.empty()) return;
-  if (text_.size() > std::numeric_limits<int>::max())
+  if (text_.size() > std::numeric_limits<int>::max()) {
     throw std::invalid_argument("text is too long");
+  }
 
   const int length = static_cast<int>(text_.size());
   endOffset_ = options.endOffset == JsonValue::kToEnd ? length - 1 : options.endOffset;
@@ -142,8 +121,8 @@ void ValueReader::ReadCharacter() {
   } else if (c == ',' || c == ':') {
     if (level.excess == 0) ReadSeparator(level, c);
   } else if (c == '[' || c == '{') {
-    if (!AtMaxDepth())
-      return OpenContainer(c == '[' ? JsonValueType::Array : JsonValueType::Object);
+    const JsonValueType type = c == '[' ? JsonValueType::Array : JsonValueType::Object;
+    if (!AtMaxDepth()) return OpenContainer(type);
     ++level.excess;
   } else if (c == ']' || c == '}') {
     if (level.excess == 0) return CloseContainer();

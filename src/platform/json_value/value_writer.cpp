@@ -24,8 +24,7 @@ void WriteFinite(double number, std::string& builder) {
 }  // namespace
 
 ValueWriter::ValueWriter(const JsonValue& root, int depth, std::string& builder, bool pretty)
-    // Children are held, in case the tree is edited between steps; the root is only borrowed.
-    : next_(ConstPtr(), &root), depth_(std::max(depth, 0)), builder_(builder), pretty_(pretty) {}
+    : next_(root.Share()), depth_(std::max(depth, 0)), builder_(builder), pretty_(pretty) {}
 
 void ValueWriter::WriteValue() {
   switch (next_->type) {
@@ -61,8 +60,9 @@ void ValueWriter::WriteValue() {
 
 void ValueWriter::Open(char bracket) {
   // This also stops a container that holds itself.
-  if (open_.size() == JsonValue::kMaxNesting)
+  if (open_.size() == JsonValue::kMaxNesting) {
     throw std::invalid_argument("value is nested too deeply");
+  }
   builder_ += bracket;
   open_.push_back({next_});
 }

@@ -11,7 +11,7 @@ namespace hedgelight {
 /// direct print and the incremental one are the same code.
 class ValueWriter {
  public:
-  /// `root` and `builder` must outlive the writer. `depth` is how far pretty text is indented.
+  /// `builder` must outlive the writer. `depth` is how far pretty text is indented.
   ValueWriter(const JsonValue& root, int depth, std::string& builder, bool pretty);
 
   bool done() const { return next_ == nullptr; }
@@ -23,8 +23,8 @@ class ValueWriter {
   using ConstPtr = std::shared_ptr<const JsonValue>;
 
   struct OpenContainer {
-    ConstPtr container;
-    int position = 0;  ///< The first child not yet looked at.
+    ConstPtr container;  ///< Held, in case the tree is edited between steps.
+    int position = 0;    ///< The first child not yet looked at.
     bool empty = true;
   };
 

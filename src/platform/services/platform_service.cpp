@@ -6,7 +6,7 @@ namespace hedgelight {
 
 void PlatformService::SetEnabled(std::string_view name, bool enabled) {
   const bool wasEnabled = enabled_.exchange(enabled);
-  Log::Info("{} enabled: {}", name, TrueOrFalse(enabled));
+  Log::Info("{}", DescribeState(name));
   if (enabled != wasEnabled) (enabled ? Enabled : Disabled).Emit();
 }
 

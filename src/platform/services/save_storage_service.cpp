@@ -9,7 +9,11 @@
 
 namespace hedgelight {
 
+namespace {
+
 using Kind = StorageOperationKind;
+
+}  // namespace
 
 struct SaveStorageService::Request {
   Kind kind;

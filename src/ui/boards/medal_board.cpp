@@ -2,7 +2,7 @@
 
 #include "core/game_manager.h"
 #include "engine/scene/type_info.h"
-#include "ui/helpers/entries_by_name.h"
+#include "ui/helpers/screen_entries.h"
 #include "ui/results/level_records.h"
 
 namespace hedgelight {
@@ -19,7 +19,7 @@ void MedalBoard::Describe(TypeInfo<MedalBoard>& type) {
 }
 
 void MedalBoard::Refresh() {
-  if (covers_.empty()) covers_ = EntriesByName<MedalCover>(gameObject(), true);
+  if (covers_.empty()) covers_ = EntriesByName<MedalCover>(gameObject(), /*includeInactive=*/true);
   save_ = GameManager::ReadSave();
   medalCount_ = 0;
   CountCompletions();
@@ -47,7 +47,7 @@ void MedalBoard::CountScoreMedals() {
 }
 
 void MedalBoard::CountTracksMedal() {
-  int heard = 0;
+  std::int64_t heard = 0;
   for (const JsonView track : save_[SaveKey::kHeardTracks]) heard += track.AsInt();
   if (heard >= kTracksToHear) ++medalCount_;
 }

@@ -8,10 +8,7 @@
 namespace hedgelight {
 
 /// Marks the object that hides one medal.
-class MedalCover : public Component {
- public:
-  static void Describe(TypeInfo<MedalCover>&) {}
-};
+class MedalCover : public Component {};
 
 /// Counts the medals earned and uncovers that many, in the order of the covers' names. No medal
 /// stands for a particular deed, and none is ever covered again.

@@ -6,7 +6,7 @@
 #include "engine/scene/type_info.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
-#include "ui/helpers/entries_by_name.h"
+#include "ui/helpers/screen_entries.h"
 #include "ui/results/level_records.h"
 
 namespace hedgelight {
@@ -42,7 +42,7 @@ void ResultsBoard::Describe(TypeInfo<ResultsBoard>& type) {
 }
 
 void ResultsBoard::Build() {
-  rows_ = EntriesByName<ResultsBoardRow>(gameObject(), true);
+  rows_ = EntriesByName<ResultsBoardRow>(gameObject(), /*includeInactive=*/true);
   // The finale has no highlight.
   At(rows_, kLevelCount - 1)->highlight->gameObject().SetActive(false);
   NameRows();
@@ -60,15 +60,16 @@ void ResultsBoard::NameRows() {
 }
 
 void ResultsBoard::Refresh(ResultsBoardRow& row, int level) {
-  if (!IsLevelCleared(level)) return row.gameObject().SetActive(false);
+  const JsonView save = GameManager::ReadSave();
+  const JsonView cleared = save[SaveKey::kLevelsCleared][level];
+  if (cleared.IsNothing() || JsonNode::AreEqual(cleared, 0))
+    return row.gameObject().SetActive(false);
 
   const JsonView record = BestRecord(level);
   missesSum_ += record[RecordKey::kMisses].AsInt();
   row.gradeImage->sprite = At(gradePictures, GradeIndex(record[RecordKey::kPercent].AsInt()));
   row.LightStars(record[RecordKey::kSecrets].AsInt());
-  if (GameManager::ReadSave()[SaveKey::kHighlights][level].AsInt() > 0) {
-    row.highlight->color = Color::white;
-  }
+  if (save[SaveKey::kHighlights][level].AsInt() > 0) row.highlight->color = Color::white;
 }
 
 void ResultsBoard::ShowTotals() {

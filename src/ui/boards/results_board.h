@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/asset.h"
@@ -54,7 +55,7 @@ class ResultsBoard : public Component {
   void ShowTotals();
 
   std::vector<Ref<ResultsBoardRow>> rows_;
-  int missesSum_ = 0;
+  std::int64_t missesSum_ = 0;
 };
 
 }  // namespace hedgelight

@@ -39,7 +39,7 @@ void CreditsRoll::Update() {
 }
 
 bool CreditsRoll::UpdatePlaying() {
-  playing_ = !ControlSchemeSelector::Instance->IsHeld(ControlSchemeSelector::kFastForward);
+  playing_ = !ControlSchemeSelector::Instance->IsHeld(ControlSchemeSelector::kHoldCredits);
   return playing_;
 }
 
@@ -59,10 +59,9 @@ void CreditsRoll::Apply(float shownProgress) {
 }
 
 void CreditsRoll::MarkCreditsSeen() {
-  const JsonNode save = GameManager::ParseSave();
-  if (save.IsNothing() || GameManager::ReadSave()[SaveKey::kCreditsSeen].AsBool()) return;
-  save.Set(SaveKey::kCreditsSeen, true);
-  GameManager::StoreSave(save);
+  const JsonView save = GameManager::ReadSave();
+  if (save.IsNothing() || save[SaveKey::kCreditsSeen].AsBool()) return;
+  GameManager::EditSave([](const JsonNode& edited) { edited.Set(SaveKey::kCreditsSeen, true); });
   GameManager::SaveGame();
 }
 

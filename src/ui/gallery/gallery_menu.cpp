@@ -5,7 +5,7 @@
 #include "engine/widgets/button.h"
 #include "ui/gallery/gallery_item.h"
 #include "ui/gallery/video_popup.h"
-#include "ui/helpers/entries_by_name.h"
+#include "ui/helpers/screen_entries.h"
 
 namespace hedgelight {
 namespace {
@@ -57,9 +57,7 @@ void GalleryMenu::ApplyPresetUnlocks() {
   }
 }
 
-void GalleryMenu::SelectFirst() {
-  if (!entries.empty()) entries.front()->GetComponent<Button>()->Select();
-}
+void GalleryMenu::SelectFirst() { SelectFirstEntry(entries); }
 
 void GalleryMenu::Unlock(int index) {
   EnsureBuilt();

@@ -6,7 +6,7 @@
 #include "engine/video/video_player.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
-#include "ui/helpers/entries_by_name.h"
+#include "ui/helpers/screen_entries.h"
 
 namespace hedgelight {
 namespace {

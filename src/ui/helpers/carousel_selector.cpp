@@ -53,7 +53,7 @@ void CarouselSelector::Update() {
   } else {
     FollowDrag(count);
   }
-  selectedIndex = (selectedIndex % count + count) % count;
+  selectedIndex = SelectionAmong(count);
   lastMouse = Input::mousePosition();
 }
 

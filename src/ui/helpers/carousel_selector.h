@@ -21,6 +21,8 @@ class CarouselSelector : public Component {
   void Step(int step) { selectedIndex += step; }
   /// Selects the first child from half a turn away, so that it swings in.
   void ResetCarousel();
+  /// `selectedIndex` wrapped into `count` children, which after a `Step` it may not be yet.
+  int SelectionAmong(int count) const { return (selectedIndex % count + count) % count; }
 
   static void Describe(TypeInfo<CarouselSelector>& type);
 

@@ -19,7 +19,7 @@
 namespace hedgelight {
 namespace {
 
-constexpr std::string_view kOpenParameter = "busy";
+constexpr std::string_view kOpenParameter = GameManager::kBusyParameter;
 constexpr std::string_view kStreakKey = "hud.streak";
 
 void ShowItem(const HudItemSlot& slot, int itemIndex, bool shown) {
@@ -131,7 +131,7 @@ void HudController::CheckStreak() {
 
 void HudController::AnnounceStreak(int streak) {
   ShowNotice(Format("• {} •\n{}", LocalizationTable::GetLine(kStreakKey, streakStep),
-                    FormatForPlayer(LocalizationTable::GetLine(kStreakKey), streak)));
+                    LocalizationTable::FormatLine(kStreakKey, streak)));
   if (streakClips.empty()) return;
   const int clipCount = static_cast<int>(streakClips.size());
   noticeAudio->PlayOneShot(At(streakClips, std::min(streakStep, clipCount) - 1));

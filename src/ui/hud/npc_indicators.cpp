@@ -106,9 +106,9 @@ void NpcIndicators::Update() {
   const Transform& centre = *transform().parent();
   for (int i = 0; i < count; ++i) {
     const Vector3 character = MotorOf(i).skin->transform().position();
-    const bool near =
+    const bool isNear =
         (character - centre.position()).sqrMagnitude() < kNearDistance * kNearDistance;
-    Glide(*At(screenMarkers, i), near ? HoverOver(character) : PointAt(character, centre));
+    Glide(*At(screenMarkers, i), isNear ? HoverOver(character) : PointAt(character, centre));
     At(worldMarkers, i)->transform().SetPosition(character);
   }
 }

@@ -9,7 +9,7 @@
 #include "engine/scene/type_info.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
-#include "ui/helpers/entries_by_name.h"
+#include "ui/helpers/screen_entries.h"
 #include "ui/music/jukebox_track_button.h"
 #include "ui/results/level_records.h"
 
@@ -66,7 +66,7 @@ void JukeboxMenu::OnEnable() {
     Build();
   } else {
     LabelButtons();  // The language may have changed.
-    SelectFirst();
+    SelectFirstEntry(buttons);
   }
   RefreshUnlocks();
   Choose(kNone);
@@ -79,7 +79,7 @@ void JukeboxMenu::Build() {
   for (int i = 0; i < std::ssize(buttons); ++i) {
     buttons[i]->GetComponent<Button>()->onClick.AddListener(this, [this, i] { OnTrackClicked(i); });
   }
-  SelectFirst();
+  SelectFirstEntry(buttons);
 }
 
 void JukeboxMenu::OnTrackClicked(int index) {
@@ -136,10 +136,6 @@ void JukeboxMenu::LabelButtons() {
                       LocalizationTable::GetLine(track.categoryKey), TintFor(track.categoryKey));
     buttons[i]->Reveal(track.unlocked);
   }
-}
-
-void JukeboxMenu::SelectFirst() {
-  if (!buttons.empty()) buttons.front()->GetComponent<Button>()->Select();
 }
 
 void JukeboxMenu::Choose(int index) {

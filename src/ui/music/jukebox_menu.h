@@ -52,7 +52,6 @@ class JukeboxMenu : public EventRelay {
 
  private:
   void LabelButtons();
-  void SelectFirst();
   void Choose(int index);
   void SetPlaying(bool nowPlaying);
 };

@@ -20,12 +20,6 @@ namespace {
 constexpr std::string_view kTitlesKey = "music.tracks";
 constexpr std::string_view kLockedTrackKey = "music.locked_track";
 constexpr std::string_view kLockedTime = "-:--";
-constexpr int kSecondsPerMinute = 60;
-
-void AppendMinutesAndSeconds(std::string& out, float seconds) {
-  const int whole = Mathf::FloorToInt(seconds);
-  AppendFormatted(out, "{}:{:02}", {whole / kSecondsPerMinute, whole % kSecondsPerMinute});
-}
 
 }  // namespace
 
@@ -63,10 +57,9 @@ void MusicPlayerPanel::Update() {
 void MusicPlayerPanel::OnSelectionChanged() {
   selectedTrack = carousel->selectedIndex;
   Log::Error("The selection has moved among {} tracks", unlocked.size());
-  titleText->SetText(
-      IsSelectionUnlocked()
-          ? At(LocalizationTable::GetLines(kTitlesKey), selectedTrack)
-          : FormatForPlayer(LocalizationTable::GetLine(kLockedTrackKey), selectedTrack + 1));
+  titleText->SetText(IsSelectionUnlocked()
+                         ? At(LocalizationTable::GetLines(kTitlesKey), selectedTrack)
+                         : LocalizationTable::FormatLine(kLockedTrackKey, selectedTrack + 1));
 }
 
 void MusicPlayerPanel::PlaySelected() {

@@ -12,6 +12,8 @@
 namespace hedgelight {
 namespace {
 
+constexpr int kSecondsPerMinute = 60;
+
 /// The least percentage of each grade but the last.
 constexpr int kGradeFloors[kGradeCount - 1] = {kCompletePercent, 80, 40};
 
@@ -24,10 +26,12 @@ constexpr std::string_view kDefaultRecords = R"({
 
 void PadWithDefault(const JsonNode& save, std::string_view key, int count, std::string_view blank) {
   const JsonNode records = PaddedArray(save, key, 0);
-  while (records.Count() < count) {
+  for (int level = 0; level < count; ++level) {
+    // A record that is no object could not take a run.
+    if (records[level].IsObject()) continue;
     Log::Info("{} gains a blank record", key);
     // Parsed for each entry, so that no two levels share a node.
-    records.Add(Json::Parse(kDefaultRecords)[blank]);
+    records.Set(level, Json::Parse(kDefaultRecords)[blank]);
   }
 }
 
@@ -102,11 +106,15 @@ void RecordRun(const JsonNode& save, int level, const RunStats& run) {
   PaddedArray(save, SaveKey::kLevelsCleared, level + 1).Set(level, 1);
 }
 
-void AppendRunTime(std::string& out, float seconds) {
+void AppendMinutesAndSeconds(std::string& out, float seconds) {
   const int whole = Mathf::FloorToInt(seconds);
+  AppendFormatted(out, "{}:{:02}", {whole / kSecondsPerMinute, whole % kSecondsPerMinute});
+}
+
+void AppendRunTime(std::string& out, float seconds) {
   const int hundredths = Mathf::Clamp(Mathf::FloorToInt(std::fmod(seconds, 1.0f) * 100), 0, 99);
-  AppendFormatted(out, "{}:{:02}{}{:02}",
-                  {whole / 60, whole % 60, PlayerDecimalSeparator(), hundredths});
+  AppendMinutesAndSeconds(out, seconds);
+  AppendFormatted(out, "{}{:02}", {PlayerDecimalSeparator(), hundredths});
 }
 
 }  // namespace hedgelight

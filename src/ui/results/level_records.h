@@ -3,13 +3,13 @@
 #include <string>
 
 #include "core/json/json_node.h"
+#include "core/save/save_keys.h"
 
 // What the save remembers of each level. Levels count from 0, and whatever is missing reads as
 // never played.
 
 namespace hedgelight {
 
-inline constexpr int kCompletePercent = 100;
 inline constexpr int kGradeCount = 4;
 
 /// What one play of a level came to.
@@ -41,7 +41,9 @@ void PadRecords(const JsonNode& save, int level);
 /// Enters a run into the records, which must be padded, and marks the level cleared.
 void RecordRun(const JsonNode& save, int level, const RunStats& run);
 
-/// Minutes, seconds and hundredths, as in 1:07.25.
+/// As in 1:07.
+void AppendMinutesAndSeconds(std::string& out, float seconds);
+/// With hundredths, as in 1:07.25.
 void AppendRunTime(std::string& out, float seconds);
 
 }  // namespace hedgelight

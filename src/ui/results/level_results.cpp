@@ -13,6 +13,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "gameplay/level/level_run.h"
+#include "ui/helpers/rank_line.h"
 #include "ui/results/result_row.h"
 
 namespace hedgelight {
@@ -69,10 +70,6 @@ void FlagFoundSecrets(const JsonNode& save) {
 }
 
 int RankValue(int rank, std::string_view key) { return GameManager::Ranks()[rank][key].AsInt(); }
-
-void ShowNumber(Text& text, std::string_view textKey, int number) {
-  text.SetText(FormatForPlayer(LocalizationTable::GetLine(textKey), number));
-}
 
 }  // namespace
 
@@ -140,7 +137,7 @@ void LevelResults::Evaluate() {
   const int levelScore = percentage + run.pickups;
   if (percentage < kCompletePercent) perfectRun->SetEnabled(false);
   gradeImage->sprite = At(gradePictures, GradeIndex(percentage));
-  ShowNumber(*levelScoreText, "results.level_score", levelScore);
+  levelScoreText->SetText(LocalizationTable::FormatLine("results.level_score", levelScore));
 
   GameManager::EditSave([&](const JsonNode& save) {
     RecordRun(save, level, run);
@@ -216,7 +213,7 @@ Routine LevelResults::RankProgressRoutine() {
 }
 
 void LevelResults::ShowRank(int rank) {
-  ShowNumber(*rankText, "rank.line", rank + 1);
+  rankText->SetText(RankLine(rank));
   livesText->SetText(Format("× {}", RankValue(rank, RankKey::kLives)));
   budgetText->SetText(Format("× {}", RankValue(rank, RankKey::kUpgradePoints)));
 }
@@ -230,6 +227,8 @@ void LevelResults::CelebrateRank(int rank) {
   }
 }
 
-void LevelResults::ShowScore() { ShowNumber(*scoreText, "results.score", shownScore); }
+void LevelResults::ShowScore() {
+  scoreText->SetText(LocalizationTable::FormatLine("results.score", shownScore));
+}
 
 }  // namespace hedgelight

@@ -10,10 +10,12 @@
 #include "engine/host/format.h"
 #include "engine/host/log.h"
 #include "engine/host/time.h"
+#include "engine/math/mathf.h"
 #include "engine/scene/text_asset.h"
 #include "engine/scene/type_info.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
+#include "ui/helpers/screen_entries.h"
 #include "ui/shop/catalogue_keys.h"
 #include "ui/shop/item_sprite_set.h"
 #include "ui/shop/shop_item.h"
@@ -49,7 +51,7 @@ void ShopMenu::OnEnable() {
   // Since the last visit, a flash may have been cut short and the language changed.
   balanceText->color = Color::white;
   for (const Ref<ShopItem>& item : items_) ShowItem(*item, item->price());
-  FocusFirstItem();
+  SelectFirstEntry(items_);
 }
 
 void ShopMenu::Start() {
@@ -58,7 +60,9 @@ void ShopMenu::Start() {
 }
 
 void ShopMenu::RefreshBalance() {
-  balance_ = tree_[SaveKey::kTotalScore].AsInt() - tree_[SaveKey::kSpentPoints].AsInt();
+  // In doubles, which no edited save can overflow.
+  const double total = tree_[SaveKey::kTotalScore].AsInt();
+  balance_ = Mathf::TruncateToInt(total - tree_[SaveKey::kSpentPoints].AsInt());
   balanceText->SetText(PrintNumber(balance_));
 }
 
@@ -79,7 +83,7 @@ void ShopMenu::BuildList() {
     item->GetComponent<Button>()->onClick.AddListener(
         this, [this, index, item] { OnItemClicked(index, *item); });
   }
-  FocusFirstItem();
+  SelectFirstEntry(items_);
 }
 
 bool ShopMenu::SpawnItem() {
@@ -93,10 +97,6 @@ void ShopMenu::ShowItem(ShopItem& item, int price) const {
   const int index = item.catalogueIndex;
   item.Setup(PictureOf(index), LocalizationTable::GetLine(kItemNamesKey, index), price);
   item.SetOwned(IsOwned(index));
-}
-
-void ShopMenu::FocusFirstItem() const {
-  if (!items_.empty()) items_.front()->GetComponent<Button>()->Select();
 }
 
 const Asset<Sprite>& ShopMenu::PictureOf(int index) const {

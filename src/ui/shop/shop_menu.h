@@ -57,7 +57,6 @@ class ShopMenu : public Component {
   void BuildList();
   bool SpawnItem();
   void ShowItem(ShopItem& item, int price) const;
-  void FocusFirstItem() const;
   void OnItemClicked(int index, const ShopItem& item);
   void SetSelection(int index);
   /// Checks neither the balance nor whether the item is owned; selecting it has.

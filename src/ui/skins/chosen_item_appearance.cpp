@@ -35,7 +35,7 @@ void ChosenItemAppearance::ApplyChosenLook() {
   for (const auto pose : kCopiedPoses) {
     const CharacterSkin::Pose& from = (*chosen).*pose;
     const CharacterSkin::Pose& to = (*target).*pose;
-    if (from && to) to->sheet = from->sheet;
+    if (from && to) to->SetSheet(from->sheet);
   }
   for (int item = 0; item < std::ssize(target->itemVisuals); ++item) {
     const Ref<ParticleSystem> from = ItemParticles(*chosen, item);

@@ -15,19 +15,20 @@
 #include "gameplay/characters/character_skin.h"
 #include "gameplay/presentation/sprite_sheet_animator.h"
 #include "ui/helpers/carousel_selector.h"
+#include "ui/results/level_records.h"
 
 namespace hedgelight {
 namespace {
 
 constexpr Vector3 kOverlayPosition{0, 2.5f, 0};
 constexpr float kRestingTurns = 0.01f;
-constexpr float kCompleteAbovePercent = 99;
 constexpr Color kBystanderTint{0.5f, 0.5f, 0.5f, 1};
 
 /// Other screens pad the array with zeros, so its length says nothing.
-int CountClearedLevels(const JsonView& save) {
+int CountClearedLevels() {
   int count = 0;
-  for (const JsonView flag : save[SaveKey::kLevelsCleared]) count += flag.AsInt() > 0;
+  for (const JsonView flag : GameManager::ReadSave()[SaveKey::kLevelsCleared])
+    count += flag.AsInt() > 0;
   return count;
 }
 
@@ -80,14 +81,11 @@ void UnlockableSelector::ReadLocks() {
 }
 
 bool UnlockableSelector::IsUnlocked(const CharacterSkin& skin) {
-  const JsonView save = GameManager::ReadSave();
-  if (CountClearedLevels(save) < skin.requiredLevels) {
+  if (CountClearedLevels() < skin.requiredLevels) {
     Log::Error("{} is locked until {} levels are cleared", skin.displayName, skin.requiredLevels);
     return false;
   }
-  if (!skin.requiresCompletion) return true;
-  const JsonView record = save[SaveKey::kBestRecords][skin.requiredLevels - 1];
-  if (record[RecordKey::kPercent].AsFloat() > kCompleteAbovePercent) return true;
+  if (!skin.requiresCompletion || IsLevelComplete(skin.requiredLevels - 1)) return true;
   Log::Error("{} is locked until level {} is complete", skin.displayName, skin.requiredLevels);
   return false;
 }
@@ -96,13 +94,11 @@ bool UnlockableSelector::IsLocked(int index) const {
   return !unlocked_.at(static_cast<std::size_t>(index));
 }
 
-void UnlockableSelector::Step(int step) { carousel->selectedIndex += step; }
+void UnlockableSelector::Step(int step) { carousel->Step(step); }
 
 void UnlockableSelector::ShowSelection(bool force) {
   if (skins.empty()) return;
-  // After a step past either end, the carousel may not have wrapped its index yet.
-  const int count = static_cast<int>(skins.size());
-  const int index = (carousel->selectedIndex % count + count) % count;
+  const int index = carousel->SelectionAmong(static_cast<int>(skins.size()));
   if (std::exchange(shownIndex_, index) != index || force) {
     ShowTitle();
     MoveOverlay();
@@ -119,7 +115,7 @@ void UnlockableSelector::ShowTitle() {
   if (IsLocked(shownIndex_)) {
     const char* reason =
         skin.requiresCompletion ? "skins.requires_previous" : "skins.requires_count";
-    titleText->SetText(FormatForPlayer(LocalizationTable::GetLine(reason), skin.requiredLevels));
+    titleText->SetText(LocalizationTable::FormatLine(reason, skin.requiredLevels));
   } else if (!name.empty()) {
     titleText->SetText(name.front());
   }

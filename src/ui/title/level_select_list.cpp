@@ -53,7 +53,7 @@ void LevelSelectList::ShowEntry(int level) {
 void LevelSelectList::Select(int index) {
   const LevelSelectEntry& entry = At(entries, index);
   LevelResults::EnsureRecords(index);
-  entries[selectedIndex_].selectionMarker->SetActive(false);
+  At(entries, selectedIndex_).selectionMarker->SetActive(false);
   selectedIndex_ = index;
   entry.selectionMarker->SetActive(true);
   previewImage->sprite = entry.preview;
@@ -68,13 +68,12 @@ void LevelSelectList::ShowRecord(int level) {
   const int percent = stat(RecordKey::kPercent);
   const int points = stat(RecordKey::kPoints);
 
-  infoText->SetText(FormatForPlayer(LocalizationTable::GetLine("levels.info"), time, points,
-                                    stat(RecordKey::kTargetsFound), stat(RecordKey::kSecrets),
-                                    stat(RecordKey::kMisses), stat(RecordKey::kStreak),
-                                    percent + points));
+  infoText->SetText(LocalizationTable::FormatLine(
+      "levels.info", time, points, stat(RecordKey::kTargetsFound), stat(RecordKey::kSecrets),
+      stat(RecordKey::kMisses), stat(RecordKey::kStreak), std::int64_t{percent} + points));
   gradeImage->sprite = At(gradePictures, GradeIndex(percent));
 }
 
-void LevelSelectList::Play() { sceneLoader->Load(entries[selectedIndex_].sceneName); }
+void LevelSelectList::Play() { sceneLoader->Load(At(entries, selectedIndex_).sceneName); }
 
 }  // namespace hedgelight

@@ -15,22 +15,22 @@
 #include "engine/widgets/selectable.h"
 #include "gameplay/characters/character_skin.h"
 #include "gameplay/presentation/sprite_sheet_animator.h"
-#include "platform/online_services_manager.h"
+#include "ui/results/level_records.h"
 
 namespace hedgelight {
 namespace {
 
 using DeviceType = TitleMenu::DeviceType;
 
-constexpr float kCursorEase = 8.0f;   // Shares of the remaining distance a second.
-constexpr float kWalkerSpeed = 8.0f;  // World units a second.
+constexpr float kCursorEase = 8.0f;   ///< Shares of the remaining distance a second.
+constexpr float kWalkerSpeed = 8.0f;  ///< World units a second.
 constexpr int kTouchPixelsPerUnit = 120;
-constexpr float kTouchDriftDecay = 0.125f;  // World units a second squared.
+constexpr float kTouchDriftDecay = 0.125f;  ///< World units a second squared.
 
-constexpr const char* kDeviceNames[] = {"pointer", "touch", "pad", "other"};
+constexpr std::string_view kDeviceNames[] = {"pointer", "touch", "pad", "other"};
 
 DeviceType DetectDevice() {
-  if (OnlineServicesManager::Instance()->PlatformInfo->IsKind2To12()) return DeviceType::Pad;
+  if (!IsLocalMode()) return DeviceType::Pad;
   switch (Application::platform()) {
     case RuntimePlatform::MacOS:
     case RuntimePlatform::Windows:
@@ -43,8 +43,6 @@ DeviceType DetectDevice() {
       return DeviceType::Other;
   }
 }
-
-bool HasProgress() { return GameManager::ReadSave()[SaveKey::kLevelsCleared][0].AsInt() > 0; }
 
 }  // namespace
 
@@ -165,7 +163,7 @@ void TitleMenu::ShowSkin(CharacterSkin& skin) {
 }
 
 void TitleMenu::NewGame(bool force) {
-  const bool mustAsk = !force && HasProgress();
+  const bool mustAsk = !force && IsLevelCleared(0);
   confirmDialog->SetActive(mustAsk);
   if (mustAsk) return;
 

@@ -12,26 +12,22 @@
 #include "engine/widgets/toggle.h"
 #include "gameplay/abilities/charge_ability.h"
 #include "gameplay/dialogue/dialogue_typewriter.h"
+#include "ui/helpers/rank_line.h"
 
 namespace hedgelight {
 namespace {
 
-constexpr char kRankKey[] = "rank.line";
-constexpr char kNextRankKey[] = "upgrades.next_rank";
-constexpr char kPointsKey[] = "upgrades.points";
-constexpr char kMaximumKey[] = "upgrades.maximum";  // A line for each row.
-constexpr char kDash[] = "–";
+constexpr std::string_view kNextRankKey = "upgrades.next_rank";
+constexpr std::string_view kPointsKey = "upgrades.points";
+constexpr std::string_view kMaximumKey = "upgrades.maximum";  ///< A line for each row.
+constexpr std::string_view kDash = "–";
 constexpr float kInstantDrainSeconds = 0.1f;
 constexpr int kMaxedOutLevel = 999;
-
-std::string RankLine(int index) {
-  return FormatForPlayer(LocalizationTable::GetLine(kRankKey), index + 1);
-}
 
 void ShowColumn(const ChargeLevelSettings& settings, Text& value, Text& drain, Text& charge) {
   const bool lasts = settings.drainSeconds > kInstantDrainSeconds;
   value.SetText(FormatForPlayer("{}", settings.value));
-  drain.SetText(lasts ? FormatForPlayer("{}", settings.drainSeconds) : kDash);
+  drain.SetText(lasts ? FormatForPlayer("{}", settings.drainSeconds) : std::string(kDash));
   charge.SetText(FormatForPlayer("{}", settings.chargeSeconds));
 }
 
@@ -86,7 +82,7 @@ void ItemUpgradePanel::ShowRank() {
   rankFill->transform().parent()->gameObject().SetActive(hasNextRank);
   if (!hasNextRank) return;
   nextRankText->SetText(
-      FormatForPlayer(LocalizationTable::GetLine(kNextRankKey), threshold - total));
+      LocalizationTable::FormatLine(kNextRankKey, std::int64_t{threshold} - total));
   rankFill->SetFillAmount(static_cast<float>(total) / static_cast<float>(threshold));
 }
 
@@ -207,6 +203,7 @@ void ItemUpgradePanel::MaxOutSelected() {
   Log::Warning("Maxing out item {}", selectedItem);
   EnsureItemSlots(selectedItem);
   StoreLevel(kMaxedOutLevel);
+  GameManager::ValidateUpgradePoints();
   Refresh();
 }
 

@@ -128,7 +128,10 @@ void CustomizationMenu::ShowAccessoryCarousels() {
 
 void CustomizationMenu::ShowSpecialCarousel() {
   const CustomizationItem* item = FindWornSpecial();
-  ShowChoice(specialCarousel(), item ? *item : specialItems_.front());
+  // Without the worn item on offer the carousel stays put, though the list may have shrunk.
+  const int kept =
+      Mathf::Min(specialCarousel().index(), static_cast<int>(specialItems_.size()) - 1);
+  ShowChoice(specialCarousel(), item ? *item : At(specialItems_, kept));
 }
 
 void CustomizationMenu::Apply() {

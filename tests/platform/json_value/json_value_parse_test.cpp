@@ -237,6 +237,17 @@ TEST_F(JsonValueStepsTest, APrintPausesBeforeEachValueAndGivesTheSameText) {
   }
 }
 
+TEST_F(JsonValueStepsTest, StepsKeepASharedValueAlive) {
+  JsonValuePtr value = JsonValue::Create(JsonValue::Source("[1,2]"));
+  const std::weak_ptr<JsonValue> watched = value;
+  auto steps = value->PrintIncrementally().GetEnumerator();
+  value.reset();
+
+  ASSERT_FALSE(watched.expired());
+  while (steps.MoveNext() && !steps.Current()) continue;
+  EXPECT_EQ(steps.Current(), "[1,2]");
+}
+
 TEST_F(JsonValueStepsTest, AValueIsPrerenderedOnlyWhenItsStepsEnd) {
   JsonValue value("[1, 2]");
   for (auto steps = value.PrerenderIncrementally().GetEnumerator(); steps.MoveNext();) {

@@ -59,6 +59,7 @@ TEST_F(UpgradesTest, LevelsBeyondTheBudgetAreTakenBack) {
   Open("Upgrades");
   Find<ItemUpgradePanel>("Upgrades/Screen/Body").MaxOutSelected();
   EXPECT_EQ(GameManager::ReadSave()["itemUpgrades"][0].AsInt(), 0);
+  EXPECT_TRUE(Part("Details/Upgrade").GetComponent<Button>()->interactable);
 }
 
 }  // namespace

@@ -107,6 +107,15 @@ TEST_F(LevelResultsTest, AFirstClearReachesTheSaveFile) {
   EXPECT_FALSE(IsLevelComplete(kLevel));
 }
 
+TEST_F(LevelResultsTest, ARecordThatIsNoObjectDoesNotSwallowTheRun) {
+  StartWithSave(R"({"bestRecords": [{"points": 9}, null], "firstClearRecords": [{}, 3]})");
+  Finish(kFlawless);
+
+  EXPECT_TRUE(IsLevelComplete(kLevel));
+  EXPECT_EQ(FirstClearRecord(kLevel)[RecordKey::kPoints].AsInt(), kFlawless.pickups);
+  EXPECT_EQ(BestRecord(0)[RecordKey::kPoints].AsInt(), 9);
+}
+
 TEST_F(LevelResultsTest, ARepeatImprovesTheBestRecordStatByStatAndScoresNothing) {
   Finish(kFlawless);
   const std::string firstClear = FirstClearRecord(kLevel).ToString();

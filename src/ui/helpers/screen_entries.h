@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/widgets/button.h"
 
 namespace hedgelight {
 
@@ -14,6 +15,12 @@ std::vector<Ref<Entry>> EntriesByName(const GameObject& screen, bool includeInac
   std::ranges::stable_sort(
       entries, {}, [](const Ref<Entry>& entry) -> const std::string& { return entry->name(); });
   return entries;
+}
+
+/// Gives the focus to the button on the first entry's object, if there are any entries.
+template <class Entry>
+void SelectFirstEntry(const std::vector<Ref<Entry>>& entries) {
+  if (!entries.empty()) entries.front()->template GetComponent<Button>()->Select();
 }
 
 }  // namespace hedgelight
