@@ -36,6 +36,7 @@ class GameManager : public Component {
  public:
   /// Budget points that each upgrade level of an item costs.
   static constexpr int kUpgradeCost = 2;
+  static constexpr int kHighestUpgrade = 5;
   static constexpr std::string_view kBusyParameter = "busy";
 
   static inline Ref<GameManager> Instance;
@@ -93,7 +94,8 @@ class GameManager : public Component {
   static JsonView Ranks();
   static int CurrentRankIndex();
   static int RankBudget();
-  /// The budget that the upgrades leave. If that is negative, the upgrades are taken back.
+  /// The budget that the upgrades leave. If that is negative, or an item is at a level that does
+  /// not exist, the upgrades are taken back.
   static int ValidateUpgradePoints();
   /// How many item slots are in use: 2 if the second item is equipped, else 1 if the first is.
   static int EquippedItemCount();

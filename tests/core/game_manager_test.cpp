@@ -112,8 +112,10 @@ TEST_F(RankTest, UpgradesBeyondTheBudgetAreTakenBack) {
   EXPECT_EQ(GameManager::ValidateUpgradePoints(), -2);
   EXPECT_EQ(CountLogged(LogLevel::Error, "cost 2 points more"), 1);
 
-  StartWithSave("{itemUpgrades:[2000000000,2000000000]}");
-  EXPECT_EQ(GameManager::ReadSave()[SaveKey::kItemUpgrades].ToString(), "[0,0]");
+  for (const char* levels : {"[2000000000,2000000000]", "[-1,1]", "[6,-5]"}) {
+    StartWithSave(Format("{{itemUpgrades:{}}}", levels));
+    EXPECT_EQ(GameManager::ReadSave()[SaveKey::kItemUpgrades].ToString(), "[0,0]") << levels;
+  }
 }
 
 TEST_F(GameManagerTest, TheLastEquippedItemDecidesTheCount) {

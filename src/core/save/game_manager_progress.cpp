@@ -66,12 +66,19 @@ int GameManager::RankBudget() {
 int GameManager::ValidateUpgradePoints() {
   // Summed as a double, which no edited save can overflow.
   double remaining = RankBudget();
+  bool levelsExist = true;
   for (const JsonView level : ReadSave()[SaveKey::kItemUpgrades]) {
+    levelsExist &= level.AsInt() >= 0 && level.AsInt() <= kHighestUpgrade;
     remaining -= kUpgradeCost * static_cast<double>(level.AsInt());
   }
-  EditSave([remaining](const JsonNode& save) {
-    if (remaining >= 0) return;
+  if (remaining < 0) {
     Log::Error("The upgrades cost {} points more than the rank allows; resetting them", -remaining);
+  } else if (!levelsExist) {
+    Log::Error("An item is at a level that does not exist; resetting the upgrades");
+    remaining = RankBudget();
+  }
+  EditSave([&](const JsonNode& save) {
+    if (remaining >= 0 && levelsExist) return;
     save.Set(SaveKey::kItemUpgrades, Json::Parse(kDefaultUpgrades)["defaultUpgrades"]);
   });
   return Mathf::TruncateToInt(remaining);

@@ -26,6 +26,7 @@ class SceneLoader : public Component {
   void SetManualActivation(bool manual) { manualActivation = manual; }
 
   static void Describe(TypeInfo<SceneLoader>& type);
+  static void ResetStatics() { loadingInProgress = false; }
 
  private:
   Routine SceneLoadRoutine(std::string sceneName);

@@ -4,8 +4,23 @@
 #include <stdexcept>
 
 namespace hedgelight {
+namespace {
+
+/// Whether an Ogg file stops before the page that closes its stream.
+bool IsCutShort(std::string_view file) {
+  constexpr std::string_view kPageMark = "OggS";
+  constexpr std::size_t kFlagsOffset = 5;
+  constexpr char kLastPageFlag = 4;
+  if (!file.starts_with(kPageMark)) return false;
+  const std::size_t flags = file.rfind(kPageMark) + kFlagsOffset;
+  return flags >= file.size() || (file[flags] & kLastPageFlag) == 0;
+}
+
+}  // namespace
 
 SoundDecoder::SoundDecoder(std::string_view file) : file_(file) {
+  // libsndfile leaks when a file ends among its headers.
+  if (IsCutShort(file)) throw std::runtime_error("it is cut short");
   SF_VIRTUAL_IO access = MemoryAccess();
   handle_ = sf_open_virtual(&access, SFM_READ, &info_, this);
   if (!handle_) throw std::runtime_error(sf_strerror(nullptr));

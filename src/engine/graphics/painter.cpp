@@ -16,6 +16,8 @@ constexpr float kFarthestPixel = 1e6f;
 constexpr float kSmallestTile = 2;
 /// The longest side of a raster, in screens.
 constexpr float kLargestRaster = 1.5f;
+/// The longest diagonal of a picture that is turned in main memory, in screen widths plus heights.
+constexpr float kLargestTurnedCopy = 2;
 
 /// Frames begun by any painter: the clock by which sprites age their rasters.
 std::int64_t framesDrawn = 0;
@@ -70,6 +72,11 @@ void DropHiddenTexels(int& texel, int& texels, int& pixel, int& pixels, int scre
   texels = end - first;
   pixel += Mathf::RoundToInt(first * stretch);
   pixels = Mathf::RoundToInt(end * stretch) - Mathf::RoundToInt(first * stretch);
+  if (stretch <= screenPixels) return;
+  // Even one texel is longer than the screen.
+  const int last = std::min(pixel + pixels, screenPixels);
+  pixel = std::max(pixel, 0);
+  pixels = last - pixel;
 }
 
 /// Whether the quad is a rectangle, however it is turned.
@@ -78,6 +85,14 @@ bool IsRectangle(const Quad& quad) {
   const Vector2 up = quad[3] - quad[0];
   return Vector2::Distance(quad[2], quad[1] + up) < 0.25f &&
          std::abs(Vector2::Dot(across.normalized(), up.normalized())) < 0.002f;
+}
+
+/// SDL's software renderer works out areas in an `int`, and reads astray when that overflows.
+bool IsTooVastForSoftware(std::span<const Vertex> triangle) {
+  constexpr float kLargestArea = 2e8f;
+  const Rect bounds = BoundingRect(
+      {triangle[0].position, triangle[1].position, triangle[2].position, triangle[2].position});
+  return bounds.width * bounds.height > kLargestArea;
 }
 
 /// Where the three slices along one axis begin and end, in 0..1.
@@ -240,11 +255,14 @@ void Painter::DrawTriangles(std::span<const Vertex> vertices, const Texture* tex
   if (vertices.empty() || (texture && texture->empty())) return;
   std::vector<SDL_Vertex>& converted = device_->vertices;
   converted.clear();
-  for (const Vertex& vertex : vertices) {
-    if (!IsSane(vertex.position)) return;
-    converted.push_back({{vertex.position.x, height() - vertex.position.y},
-                         ToSdl(vertex.color),
-                         {Mathf::Clamp01(vertex.uv.x), Mathf::Clamp01(1 - vertex.uv.y)}});
+  for (; vertices.size() >= 3; vertices = vertices.subspan(3)) {
+    if (!device_->accelerated && IsTooVastForSoftware(vertices.first(3))) continue;
+    for (const Vertex& vertex : vertices.first(3)) {
+      if (!IsSane(vertex.position)) return;
+      converted.push_back({{vertex.position.x, height() - vertex.position.y},
+                           ToSdl(vertex.color),
+                           {Mathf::Clamp01(vertex.uv.x), Mathf::Clamp01(1 - vertex.uv.y)}});
+    }
   }
   SDL_Texture* copy = texture ? device_->Prepare(*texture, {}, Color::white) : nullptr;
   if (copy) SDL_SetTextureBlendMode(copy, device_->sdlBlendMode());
@@ -260,8 +278,9 @@ void Painter::DrawTexture(const Texture& texture, const Rect& area, Color tint, 
 void Painter::DrawTexture(const Texture& texture, const Quad& quad, Color tint, const Rect& part) {
   if (texture.empty() || !device_->Shows(quad, tint)) return;
   if (IsUpright(quad)) return device_->CopyUpright(texture, quad, tint, part);
-  // Without a GPU, triangles are not filtered but turned rectangles are.
-  if (!device_->accelerated && IsRectangle(quad)) {
+  // Without a GPU, triangles are not filtered. Turned rectangles are, but whole, before any clipping.
+  const bool isVast = SideLengths(quad).magnitude() > kLargestTurnedCopy * (width() + height());
+  if (!device_->accelerated && !isVast && IsRectangle(quad)) {
     return device_->CopyTurned(texture, quad, tint, part);
   }
   const Quad uv = ToQuad(part);

@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kShortestCycle = 0.01f;
 constexpr int kPrewarmSteps = 60;
+constexpr float kLongestPrewarmSeconds = 120;
 constexpr int kMostParticles = 10000;
 
 template <class T>
@@ -98,7 +99,7 @@ void ParticleSystem::LateUpdate() {
   if (state_ == State::Starting) {
     state_ = State::Emitting;
     for (int step = 0; prewarm && step < kPrewarmSteps; ++step) {
-      Simulate(lifeSeconds.y / kPrewarmSteps);
+      Simulate(std::min(lifeSeconds.y, kLongestPrewarmSeconds) / kPrewarmSteps);
     }
   }
   Simulate(Time::deltaTime());

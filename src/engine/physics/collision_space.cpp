@@ -10,14 +10,20 @@ namespace {
 constexpr float kBoundsPadding = 0.01f;
 /// Stands in for an endless ray.
 constexpr float kLongestRay = 1e6f;
+/// World units. The tree multiplies lengths, and falls apart when they overflow.
+constexpr float kFarthestEntry = 1e6f;
 constexpr size_t kUsualMostCandidates = 256;
 
 btVector3 ToBullet(Vector3 v) { return {v.x, v.y, v.z}; }
+Vector3 WithinReach(Vector3 v) {
+  const Vector3 limit = Vector3::one * kFarthestEntry;
+  return Vector3::Min(Vector3::Max(v, -limit), limit);
+}
 btVector3 PaddedMin(const Bounds& bounds) {
-  return ToBullet(bounds.min() - Vector3::one * kBoundsPadding);
+  return ToBullet(WithinReach(bounds.min()) - Vector3::one * kBoundsPadding);
 }
 btVector3 PaddedMax(const Bounds& bounds) {
-  return ToBullet(bounds.max() + Vector3::one * kBoundsPadding);
+  return ToBullet(WithinReach(bounds.max()) + Vector3::one * kBoundsPadding);
 }
 
 btDefaultCollisionConstructionInfo PoolsForOnePairAtATime() {

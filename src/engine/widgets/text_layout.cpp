@@ -11,6 +11,8 @@ namespace hedgelight {
 namespace {
 
 constexpr float kShrinkStep = 1;
+/// Taller than any canvas, and still few enough steps to shrink from.
+constexpr float kLargestFontSize = 2000;
 
 }  // namespace
 
@@ -52,7 +54,7 @@ void TextLayout::MeasureLetters(Font& font) {
 
 void TextLayout::ShrinkToFit() {
   const float smallest = Mathf::Max(style_.minSize, kShrinkStep);
-  fontSize_ = Mathf::Max(style_.size, kShrinkStep);
+  fontSize_ = Mathf::Clamp(style_.size, kShrinkStep, kLargestFontSize);
   // A long word reads better small than split, so splitting is the last resort.
   for (BreakLines(false); overflows() && fontSize_ > smallest; BreakLines(false)) {
     fontSize_ = Mathf::Max(fontSize_ - kShrinkStep, smallest);

@@ -9,9 +9,10 @@ namespace hedgelight {
 inline int DepthOrder(Vector3 position, int offset) {
   constexpr float kStepsPerHeight = 64.0f;
   constexpr float kStepsPerDepth = 16.0f;
+  constexpr double kFarthestOrder = 1e9;  // Leaves room to count on from it.
   const double steps =
       Mathf::Round(position.y * kStepsPerHeight) + Mathf::Round(position.z * kStepsPerDepth);
-  return Mathf::TruncateToInt(-(steps + offset));
+  return Mathf::TruncateToInt(Mathf::Clamp(-(steps + offset), -kFarthestOrder, kFarthestOrder));
 }
 
 }  // namespace hedgelight

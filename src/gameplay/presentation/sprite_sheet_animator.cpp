@@ -65,9 +65,8 @@ void SpriteSheetAnimator::ShowFrame(int index) {
 }
 
 void SpriteSheetAnimator::Sort() {
-  renderer->sortingOrder = sheet->fixedOrder
-                               ? -sheet->orderOffset
-                               : DepthOrder(transform().position(), sheet->orderOffset);
+  const Vector3 place = sheet->fixedOrder ? Vector3::zero : transform().position();
+  renderer->sortingOrder = DepthOrder(place, sheet->orderOffset);
 }
 
 }  // namespace hedgelight

@@ -191,7 +191,9 @@ void ItemUpgradePanel::Upgrade() {
   }
   const int level = GameManager::ReadSave()[SaveKey::kItemUpgrades][selectedItem].AsInt();
   Log::Warning("The item is at level {}", level);
-  if (level >= kHighestLevel) return Log::Error("The item has reached its highest level");
+  if (level >= GameManager::kHighestUpgrade) {
+    return Log::Error("The item has reached its highest level");
+  }
 
   StoreLevel(level + 1);
   Log::Warning("The item is now at level {}", level + 1);

@@ -17,8 +17,6 @@ class Toggle;
 /// and never writes the file. Its lists all go by item index.
 class ItemUpgradePanel : public Component {
  public:
-  static constexpr int kHighestLevel = 5;
-
   Ref<Text> rankText;
   Ref<Text> pointsText;
   Ref<Text> nextRankText;

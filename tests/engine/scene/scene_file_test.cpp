@@ -62,7 +62,7 @@ TEST_F(SceneFileTest, AGridPlacesJoinsMovesAndHandsOver) {
 TEST_F(SceneFileTest, AMapAddsToItsPrefabsLegend) {
   WriteAsset("prefabs/lawn.yaml",
              "grid: {cell: 2, under: {name: Floor, stretch: true}, legend: {.: ~}}");
-  const Transform& lawn = Build("[{prefab: lawn, grid: {legend: {ab: {}}, map: b.a}}]").transform();
+  const Transform& lawn = Build("- {prefab: lawn, grid: {legend: {ab: {}}, map: b.a}}").transform();
   ASSERT_EQ(lawn.childCount(), 3);
   EXPECT_EQ(lawn.GetChild(0).localScale(), (Vector3{3, 1, 1}));
   EXPECT_EQ(lawn.GetChild(1).position(), (Vector3{4, 0, 0})) << "a comes before b";
