@@ -278,7 +278,8 @@ void Painter::DrawTexture(const Texture& texture, const Rect& area, Color tint, 
 void Painter::DrawTexture(const Texture& texture, const Quad& quad, Color tint, const Rect& part) {
   if (texture.empty() || !device_->Shows(quad, tint)) return;
   if (IsUpright(quad)) return device_->CopyUpright(texture, quad, tint, part);
-  // Without a GPU, triangles are not filtered. Turned rectangles are, but whole, before any clipping.
+  // Without a GPU, triangles are not filtered. Turned rectangles are, but whole, before any
+  // clipping.
   const bool isVast = SideLengths(quad).magnitude() > kLargestTurnedCopy * (width() + height());
   if (!device_->accelerated && !isVast && IsRectangle(quad)) {
     return device_->CopyTurned(texture, quad, tint, part);

@@ -16,8 +16,9 @@ class ExecutableTest : public RoughTest {
  protected:
   /// `variables` and `arguments` are written as for the shell. What it prints goes to `Output`.
   pid_t Launch(const std::string& variables, const std::string& arguments) const {
-    const std::string command = Format("cd '{}' && exec env {} '{}/hedgelight' {} >output 2>&1",
-                                       folder.path, variables, Files::ExecutableFolder(), arguments);
+    const std::string command =
+        Format("cd '{}' && exec env {} '{}/hedgelight' {} >output 2>&1", folder.path, variables,
+               Files::ExecutableFolder(), arguments);
     const pid_t child = fork();
     if (child == 0) _exit(execl("/bin/sh", "sh", "-c", command.c_str(), nullptr));
     return child;
@@ -41,7 +42,8 @@ TEST_F(ExecutableTest, RunsFromAnyFolderWithNoSoundDeviceAndNowhereToWrite) {
     EXPECT_EQ(StatusOf(game), 0) << dataFolder;
     EXPECT_EQ(Output(), "");
   }
-  EXPECT_NE(Files::ReadAll(folder / "here/log.txt").value_or("").find("no sound"), std::string::npos);
+  EXPECT_NE(Files::ReadAll(folder / "here/log.txt").value_or("").find("no sound"),
+            std::string::npos);
 }
 
 TEST_F(ExecutableTest, KilledWhileItSavesItLeavesAWholeSave) {
@@ -57,7 +59,8 @@ objects:
   const std::string& real = options.assetFolders.back();
   // The scenes are there already, so theirs is the one link that is not made.
   for (const std::string& name : Files::List(real)) {
-    std::ignore = symlink(Format("{}/{}", real, name).c_str(), Format("{}/{}", assets, name).c_str());
+    std::ignore =
+        symlink(Format("{}/{}", real, name).c_str(), Format("{}/{}", assets, name).c_str());
   }
   ASSERT_TRUE(Files::Copy(real + "/scenes/boot.yaml", assets + "/scenes/boot.yaml"));
 
@@ -69,8 +72,9 @@ objects:
 
   for (int round = 0; round < 12; ++round) {
     StopEngine();
-    const pid_t game = Launch("", Format("--headless --scene saver --frames 9999 --assets '{}' --data-dir '{}'",
-                                         assets, options.dataFolder));
+    const pid_t game =
+        Launch("", Format("--headless --scene saver --frames 9999 --assets '{}' --data-dir '{}'",
+                          assets, options.dataFolder));
     const auto waitUntil = [&](bool writing) {
       while (Files::Exists(unfinished) != writing) {
         if (waitpid(game, nullptr, WNOHANG) != 0) return false;

@@ -19,9 +19,10 @@ using enum KeyCode;
 
 constexpr float kFrameTimes[] = {0, 1.0f / 144, 1.0f / 60, 1.0f / 30, 0.05f, 0.05f, 0.05f, 0.05f};
 constexpr KeyCode kWalkingKeys[] = {W, A, S, D, UpArrow, DownArrow, LeftArrow, RightArrow};
-constexpr KeyCode kActionKeys[] = {Return,   Return,  Return,  Escape,   E,        E,      Q,
-                                   Space,    F,       Tab,     Alpha1,   Alpha2,   PadUp,  PadDown,
-                                   PadSouth, PadEast, PadWest, PadNorth, PadStart, PadBack, LeftShift};
+constexpr KeyCode kActionKeys[] = {Return,   Return,  Return,   Escape,  E,       E,
+                                   Q,        Space,   F,        Tab,     Alpha1,  Alpha2,
+                                   PadUp,    PadDown, PadSouth, PadEast, PadWest, PadNorth,
+                                   PadStart, PadBack, LeftShift};
 constexpr Resolution kWindowSizes[] = {{640, 360}, {1280, 720}, {641, 997}, {1500, 361}, {1, 1}};
 constexpr int kPadCount = 2;
 constexpr int kFingerCount = 3;
@@ -55,9 +56,8 @@ void Monkey::Act() {
     case 4:
     case 5: {
       const bool held = dice_.OneIn(3);
-      return InputFeed::SetKey(dice_.Pick(dice_.OneIn(10) ? std::span<const KeyCode>(kActionKeys)
-                                                          : kWalkingKeys),
-                               held);
+      return InputFeed::SetKey(
+          dice_.Pick(dice_.OneIn(10) ? std::span<const KeyCode>(kActionKeys) : kWalkingKeys), held);
     }
     case 6:
     case 7:
@@ -81,7 +81,8 @@ Vector2 Monkey::AnyPoint() {
   for (const auto& [widget, surroundings] : CanvasStack::Get().shown()) {
     if (widget.As<PointerHandler>()) controls.push_back(widget);
   }
-  if (!controls.empty() && !dice_.OneIn(3)) return ScreenPointOf(dice_.Pick(controls)->gameObject());
+  if (!controls.empty() && !dice_.OneIn(3))
+    return ScreenPointOf(dice_.Pick(controls)->gameObject());
   return {dice_.Range(-0.1f, 1.1f) * Screen::width(), dice_.Range(-0.1f, 1.1f) * Screen::height()};
 }
 
