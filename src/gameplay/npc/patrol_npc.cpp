@@ -192,11 +192,15 @@ void PatrolNpc::SummonNpcsNear(float radius) {
   });
 }
 
+void PatrolNpc::ResetStatics() {
+  Npc::ResetStatics();
+  flicker_ = RandomStream();
+}
+
 void PatrolNpc::OnDrawGizmos() {
   // It flickers, so that two patrols with one destination can be told apart.
-  static RandomStream flicker;
   Gizmos::color = gizmoColour;
-  Gizmos::DrawWireSphere(destination, flicker.Range(0.9f, 1.1f));
+  Gizmos::DrawWireSphere(destination, flicker_.Range(0.9f, 1.1f));
 }
 
 }  // namespace hedgelight

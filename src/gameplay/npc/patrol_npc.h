@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/color.h"
+#include "engine/math/random.h"
 #include "gameplay/npc/npc.h"
 
 namespace hedgelight {
@@ -32,6 +33,7 @@ class PatrolNpc : public Npc {
   void SetSkin(Ref<CharacterSkin> newSkin) { skin = newSkin; }
 
   static void Describe(TypeInfo<PatrolNpc>& type);
+  static void ResetStatics();
 
   void OnEnable() override;
   void Update() override;
@@ -51,6 +53,8 @@ class PatrolNpc : public Npc {
   float DistanceToDestination() const;
   template <class Call>
   void CallNpcsNear(float radius, Call&& call);
+
+  static inline RandomStream flicker_{0};  ///< For the gizmo alone.
 };
 
 }  // namespace hedgelight

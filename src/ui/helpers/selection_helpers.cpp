@@ -20,7 +20,10 @@ void SelectedButtonInvoker::Describe(TypeInfo<SelectedButtonInvoker>& type) {
 }
 
 void SelectedButtonInvoker::SubmitSelected() {
-  EventSystem::currentSelectedGameObject()->GetComponent<Button>()->Submit();
+  // A screen has no selection yet in the frame that opens it.
+  const Ref<GameObject> selected = EventSystem::currentSelectedGameObject();
+  if (!selected) return;
+  if (const Ref<Button> button = selected->GetComponent<Button>()) button->Submit();
 }
 
 }  // namespace hedgelight

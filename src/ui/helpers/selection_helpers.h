@@ -19,7 +19,7 @@ class SelectableAutoEnable : public Component {
 /// Lets another key or event stand in for the submit button.
 class SelectedButtonInvoker : public Component {
  public:
-  /// A fault unless a button is selected.
+  /// Does nothing unless a button is selected.
   void SubmitSelected();
 
   static void Describe(TypeInfo<SelectedButtonInvoker>& type);

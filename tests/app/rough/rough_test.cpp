@@ -34,7 +34,9 @@ JsonNode Repeated(const char* element, int count) {
 }
 
 bool CanWalk() {
-  return GameManager::IsGameplayActive() && !(Player::Instance && Player::Instance->frozen);
+  const Ref<Player> player = Player::Instance;
+  const bool isHeld = player && (player->frozen || !player->isActiveAndEnabled());
+  return GameManager::IsGameplayActive() && !isHeld;
 }
 
 }  // namespace

@@ -72,6 +72,7 @@ class SpoiledSceneTest : public RoughTest, public testing::WithParamInterface<in
       }
       return errors;
     }
+    Step();
     if (LevelRun::Instance) FinishDialogue();
     monkey.Play(100);
     monkey.Rest();
