@@ -4,6 +4,7 @@
 #include "app/rough/rough_test.h"
 #include "engine/graphics/texture.h"
 #include "engine/host/files.h"
+#include "engine/scene/errors.h"
 
 namespace hedgelight {
 namespace {
@@ -61,6 +62,30 @@ class SpoiledSceneTest : public RoughTest, public testing::WithParamInterface<in
     return text;
   }
 
+  /// As an event or a clip could, whether or not the files mention the field.
+  void SetWild(Component& component, const Field& field) {
+    const auto fraction = [&] { return *ParseFloat(dice.Pick(kWildFractions)); };
+    const auto offer = [&]<class V>(V value) {
+      if (!field.Takes<V>()) return;
+      Guarded(&component, [&] { field.Call(static_cast<Object*>(&component), &value); });
+    };
+    offer(*ParseInt(dice.Pick(kWildWholeNumbers)));
+    offer(fraction());
+    offer(Vector2{fraction(), fraction()});
+    offer(Vector3{fraction(), fraction(), fraction()});
+  }
+
+  void Begin() {
+    Step();
+    if (LevelRun::Instance) FinishDialogue();
+  }
+
+  void PlayAndDraw() {
+    monkey.Play(100);
+    monkey.Rest();
+    engine->Screenshot();
+  }
+
   /// Plays and draws the scene, or else gives the errors, each of which must name a file.
   std::vector<std::string> TryTheScene() {
     StartEngine();
@@ -72,11 +97,8 @@ class SpoiledSceneTest : public RoughTest, public testing::WithParamInterface<in
       }
       return errors;
     }
-    Step();
-    if (LevelRun::Instance) FinishDialogue();
-    monkey.Play(100);
-    monkey.Rest();
-    engine->Screenshot();
+    Begin();
+    PlayAndDraw();
     // A component that is given nonsense may well say so.
     TakeFaults();
     return {};
@@ -116,7 +138,18 @@ TEST_P(SpoiledSceneTest, WildNumbersGiveAnErrorOrARunningGame) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Run, SpoiledSceneTest, testing::Range(0, 5));
+TEST_P(SpoiledSceneTest, WildNumbersMayReachAnyFieldDuringPlay) {
+  Begin();
+  const int oneIn = dice.Range(2, 30);
+  for (const Ref<Component>& component : FindObjectsOfType<Component>(true)) {
+    for (const auto& field : component->descriptor().fields) {
+      if (dice.OneIn(oneIn)) SetWild(*component, *field);
+    }
+  }
+  PlayAndDraw();
+}
+
+INSTANTIATE_TEST_SUITE_P(Run, SpoiledSceneTest, testing::Range(0, 4));
 
 }  // namespace
 }  // namespace hedgelight
