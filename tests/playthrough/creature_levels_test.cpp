@@ -3,6 +3,7 @@
 #include "core/events/delayed_trigger.h"
 #include "engine/host/format.h"
 #include "gameplay/level/trigger_zone.h"
+#include "gameplay/npc/npc.h"
 #include "gameplay/npc/npc_water_routine.h"
 #include "gameplay/npc/route_follower.h"
 #include "gameplay/npc/waypoint_route.h"
@@ -28,7 +29,8 @@ class CreatureLevelsTest : public LevelTest {
 };
 
 TEST_F(CreatureLevelsTest, EveryStartAndCheckpointGivesTimeToLookAround) {
-  for (const char* level : {"level_03", "level_06", "level_07", "level_08"}) {
+  for (const char* level :
+       {"level_02", "level_03", "level_04", "level_05", "level_06", "level_07", "level_08"}) {
     Begin(level);
     std::vector<Ref<Transform>> spots{run().checkpoint};
     for (const Ref<TriggerZone>& zone : FindObjectsOfType<TriggerZone>()) {
@@ -43,6 +45,36 @@ TEST_F(CreatureLevelsTest, EveryStartAndCheckpointGivesTimeToLookAround) {
       pilot.ReadDialogue();
     }
   }
+}
+
+TEST_F(CreatureLevelsTest, TheFerryCarriesAPlayerWhoStandsStillAcrossTheCurrent) {
+  Begin("level_02");
+  const Transform& raft = Find("Ferry/Raft 02").transform();
+  const Vector3 landing = raft.parent()->position();
+  pilot.WaitUntil([&] { return raft.position() == landing; }, "the ferry");
+  PlacePlayer(landing + Vector3::up * 0.05f);
+  pilot.WaitUntil([&] { return raft.localPosition().z > 11.99f; }, "the far bank");
+  pilot.Wait(0.2f);
+  EXPECT_LT(Vector3::Distance(Pilot::position(), raft.position()), 0.2f);
+}
+
+TEST_F(CreatureLevelsTest, TheFoxHuntsDownAPlayerInTheOpenButLeavesOneInABush) {
+  Begin("level_05");
+  const Transform& fox = Find("Fox/Body").transform();
+  const auto gap = [&] { return Vector3::Distance(fox.position(), Pilot::position()); };
+  PlacePlayer(Cell(18, 12));
+  ASSERT_TRUE(RunUntil([] { return player().frozen; }, 60, 1.0f / 20.0f));
+  pilot.ReadDialogue();
+
+  PlacePlayer(Cell(20, 12));
+  ASSERT_TRUE(RunUntil([] { return player().hidden; }, 1));
+  pilot.Wait(5);
+  EXPECT_TRUE(RunUntil([&] { return gap() > 6; }, 20, 1.0f / 20.0f));
+  EXPECT_FALSE(player().frozen);
+
+  LoadScene("level_08");
+  Step();
+  EXPECT_FALSE(Npc::StaticMode);
 }
 
 TEST_F(CreatureLevelsTest, TheLastLanternEnragesTheOldPikeAndACatchLeavesTheGateOpen) {

@@ -14,7 +14,9 @@ void GatherAndLeave(Pilot& pilot) {
 }
 
 const LevelScript kFirstGarden(1, GatherAndLeave);
+const LevelScript kMudAndRafts(2, GatherAndLeave);
 const LevelScript kPikesPond(3, GatherAndLeave);
+const LevelScript kFoxsRun(5, GatherAndLeave);
 const LevelScript kTurnipBarrage(7, GatherAndLeave);
 const LevelScript kStoneGnome(8, GatherAndLeave);
 
