@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "engine/host/display.h"
 #include "engine/host/engine.h"
+#include "engine/host/time.h"
 #include "engine/physics/collider.h"
 #include "engine/widgets/canvas_stack.h"
 #include "engine/widgets/pointer_handler.h"
@@ -126,7 +127,7 @@ void Monkey::UseWindow() {
 void Monkey::Leap() {
   const Ref<Player> player = Player::Instance;
   if (!GameManager::IsGameplayActive() || !player || player->frozen) return;
-  if (!player->isActiveAndEnabled()) return;
+  if (!player->isActiveAndEnabled() || Time::timeSinceLevelLoad() == 0) return;
 
   std::vector<Ref<Collider>> zones = FindObjectsOfType<Collider>();
   std::erase_if(zones, [](const Ref<Collider>& zone) {
