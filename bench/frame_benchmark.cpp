@@ -1,7 +1,7 @@
 // What a frame of each real level costs, with and without drawing it.
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 
 #include "core/events/delayed_trigger.h"
 #include "core/game_manager.h"
@@ -87,18 +87,18 @@ void DrawFrame(benchmark::State& state, const std::string& level) {
   Screen::SetVSyncCount(0);
   Window window(connection, level);
   Tour tour(game, level);
-  std::vector<std::chrono::duration<double>> frames;
+  std::vector<double> frames;
   for (auto _ : state) {
     tour.Steer(state);
-    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t start = std::clock();
     window.PollEvents();
     window.painter().BeginFrame();
     game.Step(&window.painter());
     window.painter().EndFrame();
-    frames.emplace_back(std::chrono::steady_clock::now() - start);
+    frames.push_back(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
   }
   std::ranges::sort(frames);
-  state.counters["percentile99"] = frames[frames.size() * 99 / 100].count();
+  state.counters["percentile99"] = frames[frames.size() * 99 / 100];
 }
 const bool kDrawFrame = BenchmarkEachLevel("DrawFrame", DrawFrame, [](auto& benchmark) {
   benchmark.Iterations(20 * kFramesPerSecond)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,7 @@ source "$(dirname "$0")/common.sh"
 
 install_packages "${packages[@]}" time xauth xvfb
 build release hedgelight_bench
+# Left to reset itself after each window, the X server would turn the next one away.
 SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null \
-  exec xvfb-run --auto-servernum --server-args='-screen 0 1280x720x24' \
+  exec xvfb-run --auto-servernum --server-args='-screen 0 1280x720x24 -noreset' \
   "$root/build/release/hedgelight_bench" "$@"

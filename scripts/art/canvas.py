@@ -126,6 +126,13 @@ class Canvas:
         defs = f"<defs>{gradients}</defs>\n" if gradients else ""
         return f'{defs}<g stroke-linecap="round" stroke-linejoin="round">\n{body}</g>'
 
+    @contextmanager
+    def frame(self, index):
+        """Marks what is drawn inside as one frame of a strip, which the game rasterises alone."""
+        self._elements.append(f'<g data-frame="{index}">')
+        yield
+        self._elements.append("</g>")
+
     def end_frame(self):
         """Restarts the random numbers, so that scattered things hold still between frames."""
         self.random.seed(self.seed)
@@ -171,7 +178,8 @@ class Sprite:
                 if self.frames == 1:
                     self.draw(canvas)
                 else:
-                    self.draw(canvas, frame / self.frames)
+                    with canvas.frame(frame):
+                        self.draw(canvas, frame / self.frames)
             canvas.end_frame()
         return f"<svg {self._attributes(pivot_x, pivot_y)}>\n{canvas.markup()}</svg>\n"
 

@@ -120,7 +120,7 @@ struct Painter::Device {
 
   void ApplyClip();
   void SetDrawColor(Color color);
-  SDL_Texture* Prepare(const Texture& texture, Mirroring mirroring, Color tint);
+  SDL_Texture* Prepare(const Texture& texture, Mirroring mirroring, Color tint, const Rect& part);
   void CopyUpright(const Texture& texture, const Quad& quad, Color tint, const Rect& part);
   void CopyTurned(const Texture& texture, const Quad& quad, Color tint, const Rect& part);
 
@@ -147,10 +147,16 @@ void Painter::Device::SetDrawColor(Color color) {
   SDL_SetRenderDrawBlendMode(renderer, sdlBlendMode());
 }
 
-SDL_Texture* Painter::Device::Prepare(const Texture& texture, Mirroring mirroring, Color tint) {
-  const DeviceTextures::Copy& copy = textures.Get(texture, mirroring);
+SDL_Texture* Painter::Device::Prepare(const Texture& texture, Mirroring mirroring, Color tint,
+                                      const Rect& part) {
+  const SDL_Color wanted = ToSdl(tint);
+  // A GPU tints for free, and one glyph is not worth tinting its whole atlas for.
+  const bool tintsCopy = !accelerated && part.width >= 1 && part.height >= 1;
+  const DeviceTextures::Copy& copy = textures.Get(
+      texture, mirroring,
+      tintsCopy ? Pixel{wanted.r, wanted.g, wanted.b, wanted.a} : DeviceTextures::kNoTint);
   const bool covers = copy.opaque && tint.a >= 1 && blendMode == BlendMode::Alpha;
-  const SDL_Color bytes = ToSdl(tint);
+  const SDL_Color bytes = copy.tint == DeviceTextures::kNoTint ? wanted : ToSdl(Color::white);
   SDL_SetTextureBlendMode(copy.handle.get(), covers ? SDL_BLENDMODE_NONE : sdlBlendMode());
   SDL_SetTextureColorMod(copy.handle.get(), bytes.r, bytes.g, bytes.b);
   SDL_SetTextureAlphaMod(copy.handle.get(), bytes.a);
@@ -160,7 +166,7 @@ SDL_Texture* Painter::Device::Prepare(const Texture& texture, Mirroring mirrorin
 void Painter::Device::CopyUpright(const Texture& texture, const Quad& quad, Color tint,
                                   const Rect& part) {
   const Mirroring mirroring{quad[1].x < quad[0].x, quad[3].y < quad[0].y};
-  SDL_Texture* copy = Prepare(texture, mirroring, tint);
+  SDL_Texture* copy = Prepare(texture, mirroring, tint, part);
   SDL_Rect source = SourceRect(texture, part, mirroring);
   const Rect area = BoundingRect(quad);
 
@@ -188,7 +194,7 @@ void Painter::Device::CopyTurned(const Texture& texture, const Quad& quad, Color
   const Vector2 across = quad[1] - quad[0];
   const Vector2 up = quad[3] - quad[0];
   const Mirroring mirroring{.y = Cross(across, up) < 0};
-  SDL_Texture* copy = Prepare(texture, mirroring, tint);
+  SDL_Texture* copy = Prepare(texture, mirroring, tint, part);
   const SDL_Rect source = SourceRect(texture, part, mirroring);
   const Vector2 size = Vector2::Max(SnapToPixel(SideLengths(quad)), Vector2::one);
   const Vector2 corner = SnapToPixel((quad[0] + quad[2] - size) / 2);
@@ -264,7 +270,7 @@ void Painter::DrawTriangles(std::span<const Vertex> vertices, const Texture* tex
                            {Mathf::Clamp01(vertex.uv.x), Mathf::Clamp01(1 - vertex.uv.y)}});
     }
   }
-  SDL_Texture* copy = texture ? device_->Prepare(*texture, {}, Color::white) : nullptr;
+  SDL_Texture* copy = texture ? device_->Prepare(*texture, {}, Color::white, {}) : nullptr;
   if (copy) SDL_SetTextureBlendMode(copy, device_->sdlBlendMode());
   SDL_SetRenderDrawBlendMode(device_->renderer, device_->sdlBlendMode());
   SDL_RenderGeometry(device_->renderer, copy, converted.data(), static_cast<int>(converted.size()),

@@ -47,6 +47,22 @@ void CheckNesting(std::string_view text) {
   if (!open.empty()) throw std::runtime_error(Format("<{}> is not closed", open.back()));
 }
 
+/// `body` less the elements whose `data-frame` names another frame. The rasteriser spends as long
+/// on a shape that is out of view as on one that shows.
+std::string WithoutOtherFrames(std::string_view body, int frame) {
+  const std::string ownMark = Format("data-frame=\"{}\"", frame);
+  std::string kept;
+  int depth = 0;  // Inside an element that is being left out.
+  for (std::string_view tag; !(tag = TakeTag(body)).empty();) {
+    if (depth == 0 && (tag.find("data-frame=\"") == kNone || tag.find(ownMark) != kNone)) {
+      kept.append("<").append(tag).append(">");
+    } else if (!tag.ends_with('/')) {
+      depth += tag.starts_with('/') ? -1 : 1;
+    }
+  }
+  return kept;
+}
+
 /// Gives each see-through pixel the colour of a visible neighbour, so that filtering an edge does
 /// not mix in black.
 void SpreadEdgeColours(Texture& texture) {
@@ -134,7 +150,7 @@ Texture SvgDocument::Rasterise(int frame, int frameCount, int width, int height)
                                  frameWidth, viewBox_.height);
   std::string text = "<svg";
   for (const auto& [name, value] : attributes) text += Format(" {}=\"{}\"", name, value);
-  text += '>' + body_;
+  text += '>' + (frameCount > 1 ? WithoutOtherFrames(body_, frame) : body_);
 
   SDL_RWops* source = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
   const auto surface =

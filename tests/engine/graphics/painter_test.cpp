@@ -38,5 +38,26 @@ TEST_F(PainterTest, DrawsAPartOfATextureAndSeesItsEdits) {
   EXPECT_EQ(picture.At(1, 0), kGreen);
 }
 
+TEST_F(PainterTest, EveryTintShowsHoweverManyThereAreAndHoweverTheyChange) {
+  constexpr int kTints = 20;
+  const Texture texture(1, 1, kWhite);
+  const auto level = [](int frame, int i) { return 10 * i + 7 * frame; };
+  PaintOffscreen(kTints, 1, [&](Painter& painter) {
+    for (int frame = 0; frame < 5; ++frame) {
+      painter.Clear(Color::black);
+      for (int i = 0; i < kTints; ++i) {
+        const Color tint{level(frame, i) / 255.0f, 1, 0, 0.5f};
+        painter.DrawTexture(texture, Rect{static_cast<float>(i), 0, 1, 1}, tint);
+      }
+      picture = painter.ReadPixels();
+      for (int i = 0; i < kTints; ++i) {
+        EXPECT_NEAR(picture.At(i, 0).r, level(frame, i) / 2, 2) << frame << ", " << i;
+        EXPECT_NEAR(picture.At(i, 0).g, 128, 2) << frame << ", " << i;
+      }
+      painter.EndFrame();
+    }
+  });
+}
+
 }  // namespace
 }  // namespace hedgelight

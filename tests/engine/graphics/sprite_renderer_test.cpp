@@ -67,6 +67,19 @@ TEST_F(SpriteRendererTest, ShowsOneFrameOfAStripAroundItsPivot) {
   EXPECT_EQ(std::ranges::count(picture.pixels(), kBlack), 1280 * 720 - 40 * 80);
 }
 
+TEST_F(SpriteRendererTest, AFrameLeavesOutWhatIsMarkedForAnother) {
+  WriteSprite("strip", R"(viewBox="0 0 2 2" data-frames="2")", R"(
+      <g data-frame="0"><g><rect width="1" height="2"/></g><rect width="2" height="2" fill="#f00"/></g>
+      <g data-frame="1"><rect x="1" width="1" height="1" fill="#0f0"/></g>
+      <rect data-frame="10" width="2" height="2" fill="#f00"/>
+      <rect y="1.5" width="2" height="0.5" fill="#00f"/>)");
+  Build("- {name: Frame, components: {SpriteRenderer: {sprite: 'strip#1'}}}");
+  Draw();
+  EXPECT_EQ(At(0, 0.5f), kGreen);
+  EXPECT_EQ(At(0, -0.25f), kBlack);
+  EXPECT_EQ(At(0, -0.75f), kBlue);
+}
+
 TEST_F(SpriteRendererTest, StretchesSlicesOrRepeatsToItsSize) {
   WriteSprite("frame", R"(data-border="8 8 8 8")", R"(<rect width="32" height="32" fill="#f00"/>
       <rect x="8" y="8" width="16" height="16" fill="#0f0"/>)");
