@@ -12,11 +12,14 @@
 namespace hedgelight {
 namespace {
 
-/// Runs the game on assets of its own: two empty scenes, to begin with.
+/// Runs the game on assets of its own: the input table and two empty scenes, to begin with.
 class CommandLineTest : public testing::Test {
  protected:
   CommandLineTest() {
     Files::CreateFolder(folder + "/scenes");
+    Files::CreateFolder(folder + "/tables");
+    Files::Copy(Files::ExecutableFolder() + "/assets/tables/input.yaml",
+                folder + "/tables/input.yaml");
     WriteScene("boot", "[]");
     WriteScene("title", "[]");
   }

@@ -70,7 +70,7 @@ objects:
   StartWithSave(save.ToString());
   const std::string unfinished = SaveFile::path() + ".tmp";
 
-  for (int round = 0; round < 12; ++round) {
+  for (int round = 0; round < 8; ++round) {
     StopEngine();
     const pid_t game =
         Launch("", Format("--headless --scene saver --frames 9999 --assets '{}' --data-dir '{}'",

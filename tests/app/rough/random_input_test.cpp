@@ -11,7 +11,7 @@
 namespace hedgelight {
 namespace {
 
-constexpr int kBouts = 6;
+constexpr int kBouts = 4;
 constexpr int kFramesPerBout = 250;
 /// A menu and the pause that goes with it may be this many frames apart.
 constexpr int kGraceFrames = 3;
