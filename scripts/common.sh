@@ -64,3 +64,9 @@ run_tests() (
   cd "$root" || exit
   ctest --preset "$1" --parallel "$(nproc)" --no-tests=error "${@:2}"
 )
+
+check_format() (
+  cd "$root" || exit
+  find src tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
+    xargs -0 -n 50 -P "$(nproc)" clang-format --dry-run --Werror
+)

@@ -37,7 +37,6 @@
 namespace hedgelight {
 
 void RegisterCoreComponents(TypeRegistry& types) {
-  // One topic a line.
   types.Add<GameManager, SaveIndicator, SaveValueEvents>();
   types.Add<LocalizedTextLine, StaticTextLabel, ListTextJoiner>();
   types.Add<KeyBindings, ControlSchemeSelector, ActionKeyTrigger>();

@@ -21,8 +21,7 @@
 
 namespace hedgelight {
 
-void RegisterEngineComponents([[maybe_unused]] TypeRegistry& types) {
-  // One topic a line.
+void RegisterEngineComponents(TypeRegistry& types) {
   types.Add<BoxCollider, SphereCollider, Rigidbody, NavMeshSurface>();
   types.Add<Animation, Animator>();
   types.Add<Camera, Renderer, SpriteRenderer, SpriteMask, ParticleSystem, Light>();

@@ -12,8 +12,8 @@ void DirectoryUtil::CopyFiles(const std::string& source, const std::string& dest
   if (!Files::CreateFolder(destination)) throw std::runtime_error("Cannot create " + destination);
 
   for (const std::string& name : Files::List(source)) {
-    const std::string from = source + "/" + name;
-    if (!Files::IsFolder(from) && !Files::Copy(from, destination + "/" + name)) {
+    const std::string from = Format("{}/{}", source, name);
+    if (!Files::IsFolder(from) && !Files::Copy(from, Format("{}/{}", destination, name))) {
       throw std::runtime_error(Format("Cannot copy {} to {}", from, destination));
     }
   }

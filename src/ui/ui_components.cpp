@@ -42,7 +42,6 @@
 namespace hedgelight {
 
 void RegisterUiComponents(TypeRegistry& types) {
-  // One topic a line.
   types.Add<ResultsBoard, ResultsBoardRow, MedalBoard, MedalCover>();
   types.Add<TitleMenu, LevelSelectList, CreditsRoll>();
   types.Add<HudController, CountdownBar, NpcIndicators>();

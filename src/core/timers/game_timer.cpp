@@ -17,7 +17,7 @@ constexpr int kMillisecondsPerSecond = 1000;
 /// Goes by position and calls a copy: a callback may add or remove callbacks.
 void CallAll(const std::vector<TimerCallback>& callbacks) {
   for (std::size_t i = 0; i < callbacks.size();) {
-    const TimerCallback callback = callbacks[i];
+    const TimerCallback callback = callbacks[i];  // NOLINT(performance-unnecessary-copy-*)
     callback.Call();
     if (i < callbacks.size() && callbacks[i] == callback) ++i;
   }

@@ -36,7 +36,6 @@ class Animator : public ClipPlayer {
   void SetTrigger(std::string_view name);
 
   bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
-  int GetInteger(std::string_view name) const { return Mathf::RoundToInt(GetFloat(name)); }
   float GetFloat(std::string_view name) const;
 
   void OnEnable() override;

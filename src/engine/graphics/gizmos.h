@@ -36,7 +36,6 @@ class Gizmos : public Service<Gizmos> {
   static void DrawSphere(Vector3 center, float radius);
 
   static std::span<const Line> lines() { return Get().lines_; }
-  static std::span<const Sphere> spheres() { return Get().spheres_; }
 
   /// Whether any `GizmoView` is enabled.
   bool wanted() const { return views_ > 0; }

@@ -23,6 +23,7 @@ constexpr float kLargestTurnedCopy = 2;
 std::int64_t framesDrawn = 0;
 
 Uint8 ToByte(float channel) {
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and run for every vertex.
   return channel > 0 ? static_cast<Uint8>(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
 }
 

@@ -39,6 +39,4 @@ inline constexpr int kKeyCodeCount = static_cast<int>(KeyCode::PadRightTrigger) 
 /// Reads a key by its name in a scene or asset file.
 void ReadValue(KeyCode& key, const DataNode& node, LoadContext& context);
 
-constexpr bool IsPadButton(KeyCode key) { return key >= KeyCode::PadSouth; }
-
 }  // namespace hedgelight

@@ -5,12 +5,9 @@
 namespace hedgelight::Mathf {
 
 float Sqrt(float value) { return std::sqrt(value); }
-float Pow(float base, float exponent) { return std::pow(base, exponent); }
-float Log10(float value) { return std::log10(value); }
 float Sin(float radians) { return std::sin(radians); }
 float Cos(float radians) { return std::cos(radians); }
 float Tan(float radians) { return std::tan(radians); }
-float Atan2(float y, float x) { return std::atan2(y, x); }
 
 float Floor(float value) { return std::floor(value); }
 float Ceil(float value) { return std::ceil(value); }

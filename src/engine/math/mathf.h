@@ -53,12 +53,9 @@ constexpr float MoveTowards(float current, float target, float maxDelta) {
 }
 
 float Sqrt(float value);
-float Pow(float base, float exponent);
-float Log10(float value);
 float Sin(float radians);
 float Cos(float radians);
 float Tan(float radians);
-float Atan2(float y, float x);
 
 float Floor(float value);
 float Ceil(float value);

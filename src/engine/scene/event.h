@@ -57,7 +57,6 @@ requires(sizeof...(Arg) <= 1) class Event {
   void RemoveListener(Owner* owner) {
     listeners_.Unsubscribe(owner);
   }
-  void RemoveAllListeners() { listeners_.Clear(); }
 
   CallList wired;
 

@@ -36,10 +36,6 @@ class Signal {
     for (const auto& listener : listeners_) listener->left |= listener->key == owner;
   }
 
-  void Clear() {
-    for (const auto& listener : listeners_) listener->left = true;
-  }
-
   bool empty() const {
     for (const auto& listener : listeners_) {
       if (listener->listening()) return false;

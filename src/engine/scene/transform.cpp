@@ -61,10 +61,6 @@ void Transform::SetRotation(Quaternion rotation) {
   SetLocalRotation(above() ? Quaternion::Inverse(above()->rotation()) * rotation : rotation);
 }
 
-void Transform::LookAt(Vector3 point) {
-  if (point != position()) SetRotation(Quaternion::LookRotation(point - position(), Vector3::up));
-}
-
 Vector3 Transform::TransformVector(Vector3 local) const {
   const WorldFrame& frame = world();
   return frame.x * local.x + frame.y * local.y + frame.z * local.z;
@@ -115,12 +111,6 @@ Ref<Transform> Transform::Find(std::string_view path) const {
     }
   }
   return at && at->above() ? &at->transform() : nullptr;
-}
-
-int Transform::GetSiblingIndex() const {
-  int index = 0;
-  while (&above()->GetChild(index) != this) ++index;
-  return index;
 }
 
 void Transform::SetSiblingIndex(int index) {

@@ -60,7 +60,6 @@ class Transform final : public Component {
   /// Along and about the object's own axes.
   void Translate(Vector3 offset) { SetPosition(position() + rotation() * offset); }
   void Rotate(Vector3 degrees) { SetLocalRotation(localRotation_ * Quaternion::Euler(degrees)); }
-  void LookAt(Vector3 point);
 
   Vector3 TransformPoint(Vector3 local) const { return position() + TransformVector(local); }
   /// Rotates and scales.
@@ -81,7 +80,6 @@ class Transform final : public Component {
   /// Follows names, "." and ".." between slashes, through hidden objects too.
   Ref<Transform> Find(std::string_view path) const;
 
-  int GetSiblingIndex() const;
   /// An index past the end makes it the last.
   void SetSiblingIndex(int index);
 

@@ -57,8 +57,6 @@ class RectTransform : public Component {
   Vector2 anchorMax() const;
   Vector2 pivot() const;
   Vector2 anchoredPosition() const;
-  void SetAnchorMin(Vector2 anchor) { SetAnchors(anchor, anchorMax()); }
-  void SetAnchorMax(Vector2 anchor) { SetAnchors(anchorMin(), anchor); }
   void SetAnchors(Vector2 min, Vector2 max);
   void SetPivot(Vector2 pivot);
   void SetAnchoredPosition(Vector2 position);

@@ -145,7 +145,7 @@ class JsonValue : public std::enable_shared_from_this<JsonValue> {
     JsonValuePtr value;
 
     template <class Given>
-    Content(Given&& given) {  // NOLINT(google-explicit-constructor)
+    Content(Given&& given) {  // NOLINT(bugprone-forwarding-reference-overload)
       if constexpr (std::convertible_to<Given, JsonValuePtr>) {
         value = std::forward<Given>(given);
       } else if constexpr (std::convertible_to<Given, std::string_view>) {

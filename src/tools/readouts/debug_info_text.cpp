@@ -41,8 +41,8 @@ std::string DebugInfoText::Report() {
 
   const Vector3 player = Player::Instance->transform().position();
   const Vector3 checkpoint = LevelRun::Instance->checkpoint->position();
-  const std::string positions = Line("Player", player) + Line("Checkpoint", checkpoint) +
-                                Line("Camera", CameraFollow::Instance->target->position());
+  std::string positions = Line("Player", player) + Line("Checkpoint", checkpoint) +
+                          Line("Camera", CameraFollow::Instance->target->position());
   if (AttemptGreeter::Instance) return positions;
   if (Vector3::Distance(player, checkpoint) <= kCheckpointReach) {
     return positions + "On the checkpoint";
