@@ -38,6 +38,8 @@ bool Clock::NextFixedStep() {
   return due;
 }
 
+void Clock::MarkSceneLoad() { state_.sceneLoadTime = state_.time; }
+
 void Time::SetTimeScale(float scale) {
   Clock::state_.timeScale = std::clamp(scale, 0.0f, kFastestTimeScale);
 }

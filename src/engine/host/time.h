@@ -10,6 +10,7 @@ class Clock {
   /// True while another fixed step is due this frame. Until it says no, `Time::deltaTime` is the
   /// fixed step.
   static bool NextFixedStep();
+  static void MarkSceneLoad();
 
  private:
   friend class Time;
@@ -17,6 +18,7 @@ class Clock {
   struct State {
     double time = 0.0;
     double unscaledTime = 0.0;
+    double sceneLoadTime = 0.0;
     double fixedBacklog = 0.0;
     float deltaTime = 0.0f;
     float frameTime = 0.0f;
@@ -39,6 +41,9 @@ class Time {
   static float unscaledTime() { return static_cast<float>(unscaledTimeAsDouble()); }
   static double timeAsDouble() { return Clock::state_.time; }
   static double unscaledTimeAsDouble() { return Clock::state_.unscaledTime; }
+  static float timeSinceLevelLoad() {
+    return static_cast<float>(timeAsDouble() - Clock::state_.sceneLoadTime);
+  }
   static int frameCount() { return Clock::state_.frameCount; }
 
   static float timeScale() { return Clock::state_.timeScale; }

@@ -1,6 +1,7 @@
 #include "engine/scene/scene_manager.h"
 
 #include "engine/host/log.h"
+#include "engine/host/time.h"
 #include "engine/scene/asset_store.h"
 #include "engine/scene/prefab_library.h"
 #include "engine/scene/scene_builder.h"
@@ -120,6 +121,7 @@ void SceneManager::Activate() {
   // Taken out first: the new scene may ask for another as it wakes.
   const std::unique_ptr<Load> load = std::move(pending_);
   activeName_ = load->name;
+  Clock::MarkSceneLoad();
   World::Get().ReplaceScene(std::move(load->root));
   load->operation->progress = 1.0f;
   load->operation->isDone = true;
