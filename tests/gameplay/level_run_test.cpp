@@ -115,6 +115,7 @@ TEST_F(DialogueTest, EachGreetingCostsALifeAndSaysSomethingElseUntilNoneIsLeft) 
   greeter.livesLeft.AddListener(&greeter, [&] { outcomes += "on "; });
   greeter.noLivesLeft.AddListener(&greeter, [&] { outcomes += "lost"; });
   greeter.SetEnabled(true);
+  LevelRun::ResetLives();
   for (int marks = 3; marks > 0; --marks) {
     Find("Box").Restart();
     EXPECT_EQ(std::ssize(greeter.tally->gameObject().GetComponentsInChildren<Transform>()),
