@@ -1,6 +1,8 @@
 #include "engine/graphics/device_textures.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace hedgelight {
 namespace {
@@ -55,11 +57,15 @@ void DeviceTextures::Upload(const Texture& texture, Copy& copy) {
   const Pixel tint = copy.tint;
   const int width = texture.width();
   const int height = texture.height();
-  staging_.resize(texture.pixels().size());
+  void* rows = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(copy.handle.get(), nullptr, &rows, &pitch) != 0) {
+    throw std::runtime_error(std::string("cannot fill a texture: ") + SDL_GetError());
+  }
   std::uint8_t commonAlphaBits = tint.a;
   for (int row = 0; row < height; ++row) {
     const Pixel* from = &texture.pixels()[(mirroring.y ? height - 1 - row : row) * width];
-    std::uint32_t* to = &staging_[row * width];
+    std::uint32_t* to = static_cast<std::uint32_t*>(rows) + row * pitch / sizeof(std::uint32_t);
     for (int column = 0; column < width; ++column) {
       const Pixel pixel = from[mirroring.x ? width - 1 - column : column];
       to[column] = Multiply(pixel.a, tint.a) << 24 | Multiply(pixel.r, tint.r) << 16 |
@@ -67,7 +73,7 @@ void DeviceTextures::Upload(const Texture& texture, Copy& copy) {
       commonAlphaBits &= pixel.a;
     }
   }
-  SDL_UpdateTexture(copy.handle.get(), nullptr, staging_.data(), width * sizeof(std::uint32_t));
+  SDL_UnlockTexture(copy.handle.get());
   SDL_SetTextureScaleMode(copy.handle.get(), SDL_ScaleModeLinear);
   copy.revision = *texture.revision_;
   copy.opaque = commonAlphaBits == SDL_ALPHA_OPAQUE;

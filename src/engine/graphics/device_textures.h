@@ -49,11 +49,10 @@ class DeviceTextures {
 
   /// Nothing when there is no room for another tint.
   Copy* SpareCopy(Entry& entry, const Texture& texture, Pixel tint);
-  void Upload(const Texture& texture, Copy& copy);
+  static void Upload(const Texture& texture, Copy& copy);
 
   SDL_Renderer& renderer_;
   std::unordered_map<const std::uint64_t*, Entry> entries_;
-  std::vector<std::uint32_t> staging_;
   std::int64_t frame_ = 0;
 };
 
