@@ -116,14 +116,15 @@ TEST_F(DialogueTest, EachGreetingCostsALifeAndSaysSomethingElseUntilNoneIsLeft) 
   greeter.noLivesLeft.AddListener(&greeter, [&] { outcomes += "lost"; });
   greeter.SetEnabled(true);
   LevelRun::ResetLives();
-  for (int marks = 3; marks > 0; --marks) {
+  for (int marks = 3; marks >= 0; --marks) {
     Find("Box").Restart();
     EXPECT_EQ(std::ssize(greeter.tally->gameObject().GetComponentsInChildren<Transform>()),
               marks + 1);
     EXPECT_NE(std::exchange(lastKey, box().key), box().key);
     greeter.Finish();
   }
-  EXPECT_EQ(outcomes, "on on lost");
+  EXPECT_EQ(outcomes, "on on on lost") << "the last mark is played";
+  EXPECT_EQ(run().lives, 0);
 }
 
 }  // namespace

@@ -31,8 +31,10 @@ void AttemptGreeter::OnEnable() {
   if (Instance) return Destroy(gameObject());
   Log::Info("An attempt begins");
   Instance = this;
-  if (LevelRun::Instance) LevelRun::ConsumeLife();
-  ShowTally(true);
+  // The last mark pays for an attempt like any other. Only a catch with none left ends the level.
+  paidFor = LevelRun::Instance && LevelRun::Instance->lives > 0;
+  if (paidFor) LevelRun::ConsumeLife();
+  ShowTally(paidFor);
 
   const GreeterLine& line = PickLine();
   const Asset<AudioClip> clip = Resources::Load<AudioClip>(SoundBank::GroupPath(line.clipName));
@@ -57,7 +59,7 @@ void AttemptGreeter::ShowTally(bool extra) {
 }
 
 void AttemptGreeter::Finish() {
-  if (!LevelRun::Instance || LevelRun::Instance->lives > 0) {
+  if (!LevelRun::Instance || paidFor) {
     Log::Info("The attempt goes on");
     livesLeft.Invoke();
   } else {

@@ -18,7 +18,8 @@ struct GreeterLine {
   static void Describe(TypeInfo<GreeterLine>& type);
 };
 
-/// Opens an attempt each time it is enabled: takes a life, shows the tally and says a line.
+/// Opens an attempt each time it is enabled: takes a life, shows the tally and says a line. With
+/// no life left to take, its end loses the level.
 class AttemptGreeter : public Component {
  public:
   /// The one that is speaking. Another that begins meanwhile destroys itself.
@@ -46,6 +47,8 @@ class AttemptGreeter : public Component {
 
  private:
   const GreeterLine& PickLine() const;
+
+  bool paidFor = false;  ///< This attempt took a life.
 };
 
 }  // namespace hedgelight

@@ -174,7 +174,7 @@ void WatcherNpc::GrabNow() {
 void WatcherNpc::AfterCatch() {
   routine = {};
   Player::Instance->gameObject().SetActive(true);
-  if (LevelRun::Instance->lives > 1) return;
+  if (LevelRun::Instance->lives > 0) return;
   Log::Error("{} puts its items back for the last life", name());
   ResetItems();
 }

@@ -46,12 +46,13 @@ TEST_F(LevelKitTest, ACatchCostsOneLifeAndSendsEveryoneBackCalm) {
 
 TEST_F(LevelKitTest, TheLevelIsLostWhenNoLifeIsLeft) {
   StartLevel("P.");
-  run().lives = 1;
+  run().lives = 0;
   Find<DelayedTrigger>("Level/Caught").Fire();
   ASSERT_TRUE(AwaitGreeting(2));
   for (int i = 0; i < 4 && Find("Level/Greeting").activeSelf(); ++i) Tap(KeyCode::Return);
   EXPECT_TRUE(Find("Level/Lost").activeSelf());
   EXPECT_FALSE(GameManager::IsGameplayActive());
+  EXPECT_EQ(run().lives, 0);
 }
 
 TEST_F(LevelKitTest, AGooseWalksPastAPlayerInABush) {

@@ -159,10 +159,10 @@ TEST_F(WatcherTest, AShrunkenSignStopsItUntilACatchAndOnlyTheLastLifeRestoresIte
   EXPECT_FALSE(AwaitShown(watcher().lookMarker, 1));
 
   Part("Pumpkins/A").SetActive(false);
-  for (const int lives : {2, 1}) {
+  for (const int lives : {1, 0}) {
     run().lives = lives;
     watcher().AfterCatch();
-    EXPECT_EQ(Part("Pumpkins/A").activeSelf(), lives == 1);
+    EXPECT_EQ(Part("Pumpkins/A").activeSelf(), lives == 0);
   }
   EXPECT_TRUE(AwaitShown(watcher().lookMarker, 0.1f));
 }

@@ -1,5 +1,8 @@
 #include "ui/results/level_results.h"
 
+#include <charconv>
+
+#include "core/events/delayed_trigger.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/resources.h"
@@ -159,6 +162,31 @@ TEST_F(LevelResultsTest, TheCountClimbsThroughTheRanks) {
     EXPECT_EQ(results().livesHighlight->activeSelf(), c.moreLives);
     EXPECT_EQ(Part("Rank/Bar").activeSelf(), c.barShown);
     EXPECT_FALSE(results().countSound->isPlaying());
+  }
+}
+
+// A player counts on as many attempts at the next garden as the rank shows lives.
+TEST_F(LevelResultsTest, TheNextGardenIsLostOnTheCatchThatTheRanksLivesForetell) {
+  for (const int scoreBefore : {0, 1100}) {
+    SCOPED_TRACE(scoreBefore);
+    StartWithSave(Format(R"({{"totalScore": {}}})", scoreBefore));
+    Finish(kFlawless);
+    PassTheReveal();
+    ASSERT_TRUE(RunUntil([] { return results().shownScore == TotalScore(); }, 8));
+    const std::string& shown = TextOf("Rank/Lives/Value");
+    int lives = 0;
+    std::from_chars(shown.data() + shown.rfind(' ') + 1, shown.data() + shown.size(), lives);
+    ASSERT_GT(lives, 1) << shown;
+
+    StartLevel("P.");
+    int catches = 0;
+    while (!Find("Level/Lost").activeSelf() && catches <= lives) {
+      Find<DelayedTrigger>("Level/Caught").Fire();
+      ++catches;
+      ASSERT_TRUE(RunUntil([] { return Find("Level/Greeting").activeSelf(); }, 3));
+      for (int i = 0; i < 4 && Find("Level/Greeting").activeSelf(); ++i) Tap(KeyCode::Return);
+    }
+    EXPECT_EQ(catches, lives) << shown;
   }
 }
 
