@@ -140,5 +140,25 @@ TEST_F(GameManagerTest, VolumesStartFullAndReachTheMixerInDecibels) {
   EXPECT_EQ(GameManager::GetVolumes().effects, 0.5f);
 }
 
+TEST_F(GameManagerTest, AVolumeThatIsNotANumberOrTooLargeCountsAsMissing) {
+  const struct {
+    const char* save;
+    Volumes volumes;
+  } cases[] = {
+      {"{musicVolume:0.25,effectsVolume:0.5}", {0.25f, 0.5f}},
+      {"{musicVolume:NaN,effectsVolume:0.5}", {1, 1}},
+      {"{musicVolume:0.25,effectsVolume:-Infinity}", {1, 1}},
+      {"{musicVolume:1e300,effectsVolume:0.5}", {1, 1}},
+      {"{musicVolume:0.25,effectsVolume:1e999}", {1, 1}},
+  };
+  for (const auto& c : cases) {
+    StartWithSave(c.save);
+    const Volumes volumes = GameManager::GetVolumes();
+    EXPECT_EQ(volumes.music, c.volumes.music) << c.save;
+    EXPECT_EQ(volumes.effects, c.volumes.effects) << c.save;
+    EXPECT_EQ(GameManager::GetVolumes().music, c.volumes.music) << "kept: " << c.save;
+  }
+}
+
 }  // namespace
 }  // namespace hedgelight

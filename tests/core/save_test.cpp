@@ -104,8 +104,16 @@ TEST_F(SaveTest, TheSignsOfASaveStayForAWhileAfterTheLatestOne) {
 }
 
 TEST_F(SaveTest, EveryDamagedSaveIsKeptUnderANameOfItsOwn) {
-  const std::vector<std::string> damaged = {"", "not Base64!", SaveFile::Encode(R"({"a":"b})"),
-                                            SaveFile::Encode("[1]"), SaveFile::Encode("abc")};
+  const std::vector<std::string> damaged = {
+      "",
+      "not Base64!",
+      SaveFile::Encode(R"({"a":"b})"),
+      SaveFile::Encode("[1]"),
+      SaveFile::Encode("abc"),
+      SaveFile::Encode(R"({"levelsCleared":[1,1],"bestRecords":[{"points":310},{"points":4)"),
+      SaveFile::Encode(R"({"totalScore":9}{"totalScore":0})"),
+      SaveFile::Encode(std::string(200'000, '{')),
+  };
   for (const std::string& contents : damaged) {
     ASSERT_TRUE(Files::ReplaceSafely(SaveFile::path(), contents));
     Restart();
@@ -117,6 +125,14 @@ TEST_F(SaveTest, EveryDamagedSaveIsKeptUnderANameOfItsOwn) {
   for (std::size_t i = 0; i < damaged.size(); ++i) {
     EXPECT_EQ(Files::ReadAll(Format("{}.damaged-{}", SaveFile::path(), i + 1)), damaged[i]);
   }
+}
+
+TEST_F(SaveTest, NumbersThatAreNotFiniteLoadAndAreSavedAsNull) {
+  StartWithSave(R"({"language":Infinity,"records":[NaN,-Infinity,1e999,2]})");
+  EXPECT_EQ(CountLogged(LogLevel::Error, "language"), 0);
+  GameManager::SaveGame();
+  EXPECT_EQ(SaveFile::Decode(*Files::ReadAll(SaveFile::path())),
+            R"({"language":null,"records":[null,null,null,2],"totalScore":0})");
 }
 
 TEST_F(SaveTest, ASaveThatCannotBeReadOrSetAsideIsNeverOverwritten) {

@@ -85,6 +85,9 @@ class JsonNode : public JsonView {
   /// The root container, or nothing when the text has none. Far more than JSON is accepted: only a
   /// surplus closing bracket, an unclosed quote and a broken escape throw `JsonError`.
   static JsonNode Parse(std::string_view text);
+  /// Like `Parse`, but a text that ends before its root closes, or that opens another container
+  /// after it, also throws: either would give only a fragment of what was written.
+  static JsonNode ParseWhole(std::string_view text);
   /// `text` as it stands between quotation marks.
   static std::string Escape(std::string_view text);
 

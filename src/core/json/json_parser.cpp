@@ -58,6 +58,9 @@ class Parser {
     return current_;
   }
 
+  /// Whether the text held one container, and it closed.
+  bool Whole() const { return open_.empty() && roots_ == 1; }
+
  private:
   char Take() {
     const char c = rest_.front();
@@ -75,6 +78,7 @@ class Parser {
   }
 
   void Open(JsonNode container) {
+    if (open_.empty()) ++roots_;
     if (!current_.IsNothing()) current_.Add(key_, container);
     key_.clear();
     token_.clear();
@@ -148,10 +152,20 @@ class Parser {
   std::string key_;
   std::string token_;
   bool quoted_ = false;
+  int roots_ = 0;  ///< Containers opened while none was open.
 };
 
 }  // namespace
 
 JsonNode JsonNode::Parse(std::string_view text) { return Parser(text).Run(); }
+
+JsonNode JsonNode::ParseWhole(std::string_view text) {
+  Parser parser(text);
+  JsonNode root = parser.Run();
+  if (!root.IsNothing() && !parser.Whole()) {
+    throw JsonError("The JSON text ends inside a container, or holds more than one");
+  }
+  return root;
+}
 
 }  // namespace hedgelight

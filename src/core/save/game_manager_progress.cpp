@@ -95,13 +95,17 @@ int GameManager::EquippedItemCount() {
 }
 
 Volumes GameManager::GetVolumes() {
-  if (ReadSave()[SaveKey::kMusicVolume].CountsAsNull()) {
-    Log::Error("The save has no volumes; setting both to full");
+  const JsonView save = ReadSave();
+  const Volumes stored{save[SaveKey::kMusicVolume].AsFloat(),
+                       save[SaveKey::kEffectsVolume].AsFloat()};
+  // A volume that is not a finite number is as good as none.
+  if (save[SaveKey::kMusicVolume].CountsAsNull() || !std::isfinite(stored.music) ||
+      !std::isfinite(stored.effects)) {
+    Log::Error("The save has no usable volumes; setting both to full");
     StoreVolumes({});
     return {};
   }
-  const JsonView save = ReadSave();
-  return {save[SaveKey::kMusicVolume].AsFloat(), save[SaveKey::kEffectsVolume].AsFloat()};
+  return stored;
 }
 
 void GameManager::SetVolumes(Volumes volumes) {

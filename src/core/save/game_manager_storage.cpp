@@ -1,5 +1,7 @@
 // How the game manager's save text comes from the disk and goes back.
 
+#include <cmath>
+
 #include "core/game_manager.h"
 #include "core/language/localization_table.h"
 #include "core/local_mode.h"
@@ -27,6 +29,12 @@ void MoveIntoTotal(int& unsaved, const JsonNode& save, std::string_view totalKey
 void MergeRunningTotals(const JsonNode& save) {
   MoveIntoTotal(RunningLevel::Current->unsavedPickups, save, SaveKey::kTotalPickups);
   MoveIntoTotal(RunningLevel::Current->unsavedAttempts, save, SaveKey::kTotalAttempts);
+}
+
+/// A language index that is not a finite number is as good as none, which reads 0.
+int StoredLanguage(const JsonView& save) {
+  const JsonView index = save[SaveKey::kLanguage];
+  return std::isfinite(index.AsDouble()) ? index.AsInt() : 0;
 }
 
 }  // namespace
@@ -60,7 +68,7 @@ void GameManager::AdoptSave(LoadedSave save) {
   switch (save.outcome) {
     case Loaded:
       Log::Info("Loaded the save");
-      if (IsLocalMode()) SelectLanguage(ReadSave()[SaveKey::kLanguage].AsInt());
+      if (IsLocalMode()) SelectLanguage(StoredLanguage(ReadSave()));
       return ShowStatus(kLoadedText);
     case Missing:
       Log::Info("There is no save yet; starting from {}", saveText);

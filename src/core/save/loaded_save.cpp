@@ -6,7 +6,7 @@ namespace hedgelight {
 
 bool IsSaveDocument(std::string_view text) {
   try {
-    return Json::Parse(text).IsObject();
+    return JsonNode::ParseWhole(text).IsObject();
   } catch (const JsonError&) {
     return false;
   }

@@ -18,7 +18,7 @@ struct LoadedSave {
   std::string text;  ///< Only when loaded.
 };
 
-/// Whether `text` parses, and to an object.
+/// Whether `text` parses whole, and to an object. A save cut short is damaged, not a fragment.
 bool IsSaveDocument(std::string_view text);
 
 /// The first of `name`.damaged-1, `name`.damaged-2 and so on that is not taken.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -118,7 +120,7 @@ TEST(JsonTextTest, ReadsMuchThatIsNotJson) {
       {R"({"a":1,"b":2,"a":3})", R"({"a":3,"b":2})"},
       {R"({"a":{"b":1)", "{}"},
       {"[1] [2]", "[2]"},
-      {"[1e999,-1e999,1e-999,NaN,-Infinity]", "[Infinity,-Infinity,0,NaN,-Infinity]"},
+      {"[1e999,-1e999,1e-999,NaN,-Infinity]", "[null,null,0,null,null]"},
       {R"(["\ud83e\udd94","\ud83e!","\udd94\ud83e"])", R"(["🦔","\uD83E!","\uDD94\uD83E"])"},
   };
   for (const auto& c : cases) EXPECT_EQ(Json::Parse(c.text).ToString(), c.tree) << c.text;
@@ -132,6 +134,44 @@ TEST(JsonTextTest, RefusesSurplusClosersOpenQuotesAndBrokenEscapes) {
   for (const char* text : {"]]", "[1]]", R"(["a])", R"(["\u12"])", R"(["\u12)", R"(["a\)"}) {
     EXPECT_THROW(Json::Parse(text), JsonError) << text;
   }
+}
+
+TEST(JsonTextTest, NumbersThatAreNotFiniteReadBackButAreWrittenAsNull) {
+  const JsonNode numbers = Json::Parse("{a:[1e999,-Infinity,NaN,1e-999]}");
+  const JsonNode read = numbers["a"];
+  EXPECT_EQ(read[0].AsDouble(), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(read[1].AsDouble(), -std::numeric_limits<double>::infinity());
+  EXPECT_TRUE(std::isnan(read[2].AsDouble()));
+  EXPECT_EQ(read[1].Value(), "-Infinity");
+
+  EXPECT_EQ(numbers.ToString(), R"({"a":[null,null,null,0]})");
+  EXPECT_EQ(numbers.ToString(1), "{\n \"a\": [\n  null,\n  null,\n  null,\n  0\n ]\n}");
+  read.Set(3, std::numeric_limits<float>::infinity());
+  EXPECT_EQ(read.ToString(), "[null,null,null,null]");
+}
+
+TEST(JsonTextTest, AWholeTextHasOneRootThatCloses) {
+  const struct {
+    const char* text;
+    bool whole;
+  } cases[] = {
+      {R"({"a":[1,{"b":2}]})", true},
+      {"{a:1} ,\r\n", true},
+      {"", true},
+      {R"({"a":[1,{"b":2)", false},
+      {R"({"a":"}")", false},
+      {"[1] [2]", false},
+      {"{}{}", false},
+  };
+  for (const auto& c : cases) {
+    if (c.whole) {
+      EXPECT_EQ(JsonNode::ParseWhole(c.text).ToString(), Json::Parse(c.text).ToString()) << c.text;
+    } else {
+      EXPECT_THROW(JsonNode::ParseWhole(c.text), JsonError) << c.text;
+      EXPECT_NO_THROW(Json::Parse(c.text)) << c.text;
+    }
+  }
+  EXPECT_THROW(JsonNode::ParseWhole(std::string(1'000'000, '[')), JsonError);
 }
 
 TEST(JsonTextTest, WritesNumbersWithFifteenDigits) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -141,9 +143,9 @@ TEST(JsonValueParseTest, MakesTheBestOfMalformedTextAndWarnsOnlyOfUnreadableToke
       {"[1}", "[1]", 0},
       {"[1][2]", "[1,2]", 0},
       {"[tea,fog,nil,TRUE,1x,+-1,-inf]", "[true,false,null,null,null,null,null]", 4},
-      {"[I,-Infinity,NaN]", "[Infinity,-Infinity,NaN]", 0},
+      {"[I,-Infinity,NaN]", "[null,null,null]", 0},
       {"[1e5,1E+20,+2,.5]", "[100000,1E+20,2,0.5]", 0},
-      {"[9223372036854775808,-1e999,1e-999,0.01e999]", "[Infinity,-Infinity,0,Infinity]", 0},
+      {"[9223372036854775808,-1e999,1e-999,0.01e999]", "[null,null,0,null]", 0},
       {R"({a:1,"b":"c",d:2})", R"({"":1,"b":"c","c":2})", 0},
       {R"({"a\n":"\q\u12"})", R"({"a\n":"\\q\\u12"})", 0},
       {R"(["\ud83e\udd94","\uD83E-\uDD94"])", R"(["🦔","\uD83E-\uDD94"])", 0},
@@ -154,6 +156,30 @@ TEST(JsonValueParseTest, MakesTheBestOfMalformedTextAndWarnsOnlyOfUnreadableToke
     EXPECT_EQ(JsonValue(c.text).ToString(), c.printed) << c.text;
     EXPECT_EQ(warnings, c.warnings) << c.text;
   }
+}
+
+TEST(JsonValueParseTest, NumbersThatAreNotFiniteReadAsSuchAndPrintAsNull) {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  const JsonValue read("[I,-Infinity,NaN,9223372036854775808,-1e999,0.01e999,1.5]");
+  const double expected[] = {kInfinity, -kInfinity, NAN, kInfinity, -kInfinity, kInfinity, 1.5};
+  ASSERT_EQ(read.Count(), std::ssize(expected));
+  for (int i = 0; i < read.Count(); ++i) {
+    EXPECT_TRUE(read[i]->IsNumber()) << i;
+    EXPECT_FALSE(read[i]->isInteger) << i;
+    if (std::isnan(expected[i])) {
+      EXPECT_TRUE(std::isnan(read[i]->numberValue)) << i;
+    } else {
+      EXPECT_EQ(read[i]->numberValue, expected[i]) << i;
+    }
+  }
+
+  JsonValue made;
+  made.AddField("a", kInfinity);
+  made.AddField("b", std::numeric_limits<float>::quiet_NaN());
+  made.AddField("c", 2);
+  EXPECT_EQ(made.ToString(), R"({"a":null,"b":null,"c":2})");
+  EXPECT_EQ(made.ToString(true), "{\r\n\t\"a\":null,\r\n\t\"b\":null,\r\n\t\"c\":2\r\n}");
+  EXPECT_EQ(JsonValue(made.ToString()).ToString(), R"({"a":null,"b":null,"c":2})");
 }
 
 TEST(JsonValueParseTest, NumbersKeepTheirPointUnderALocaleWithADecimalComma) {
