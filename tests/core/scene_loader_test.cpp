@@ -66,6 +66,47 @@ TEST_F(SceneLoaderTest, ManualActivationHoldsTheSceneAtAFullBar) {
   EXPECT_TRUE(Reaches("pond"));
 }
 
+TEST_F(SceneLoaderTest, AFailedOrReplacedLoadLeavesTheGameAsItWasAndTheScreenGoes) {
+  WriteAsset("scenes/broken.yaml", "objects: [{name: Pike, components: {Gills: {}}}]");
+  const struct {
+    const char* scene;
+    bool replaced;  ///< By a direct load of the pond, in the frame after the screen came.
+    const char* endsIn;
+  } cases[] = {{"broken", false, "menu"}, {"broken", true, "pond"}, {"menu", true, "pond"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.scene << (c.replaced ? ", replaced" : ""));
+    LoadScene("menu");
+    loader = Find("Loader").GetComponent<SceneLoader>();
+    const int errorsBefore = CountLogged(LogLevel::Error, "was not loaded");
+    loader->Load(c.scene);
+    const Ref<SceneLoader> screen = LoadingScreen();
+    int finished = 0;
+    screen->onFinished.AddListener(this, [&] { ++finished; });
+    Step();
+    if (c.replaced) SceneManager::LoadScene("pond");
+    RunFor(1);
+    TakeFaults();
+
+    EXPECT_EQ(SceneManager::activeSceneName(), c.endsIn);
+    EXPECT_FALSE(screen) << "the screen would cover the game and keep its keys";
+    EXPECT_EQ(finished, 0);
+    EXPECT_FALSE(SceneLoader::loadingInProgress);
+    EXPECT_TRUE(GameManager::Instance->paused && GameManager::Instance->busy);
+    EXPECT_EQ(Time::timeScale(), 0);
+    EXPECT_EQ(CountLogged(LogLevel::Error, "was not loaded"), errorsBefore + 1);
+  }
+}
+
+TEST_F(SceneLoaderTest, AScreenThatReplacesAnotherStillFinishesTheLoad) {
+  loader->Load("menu");
+  const Ref<SceneLoader> first = LoadingScreen();
+  Step();
+  loader->Load("pond");
+  EXPECT_TRUE(Reaches("pond"));
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(GameManager::IsGameplayActive());
+}
+
 TEST_F(SceneLoaderTest, AnUnknownSceneOrADirectLoadLeavesTheGamePaused) {
   loader->Load("nowhere");
   EXPECT_EQ(CountLogged(LogLevel::Error, "nowhere"), 1);

@@ -51,6 +51,7 @@ void SceneLoader::ReloadActiveScene() { Load(SceneManager::activeSceneName()); }
 
 Routine SceneLoader::SceneLoadRoutine(std::string sceneName) {
   loadingInProgress = true;
+  ++screensLoading_;
   onStarted.Invoke();
   const std::shared_ptr<AsyncOperation> load = SceneManager::LoadSceneAsync(sceneName);
   load->allowSceneActivation = !manualActivation;
@@ -60,10 +61,16 @@ Routine SceneLoader::SceneLoadRoutine(std::string sceneName) {
     co_await WaitForNextFrame{};
   }
 
+  if (load->failed) {
+    Log::Error("The scene \"{}\" was not loaded, and the game goes on where it was", sceneName);
+    loadingInProgress = --screensLoading_ > 0;
+    Destroy(gameObject());
+    co_return;
+  }
   ShowProgress(1.0f);
   ResumeGame();
   onFinished.Invoke();
-  loadingInProgress = false;
+  loadingInProgress = --screensLoading_ > 0;
   Destroy(gameObject(), kLingerSeconds);
 }
 

@@ -11,7 +11,9 @@ namespace hedgelight {
 /// The progress of a load that takes several frames.
 struct AsyncOperation {
   float progress = 0.0f;  ///< A scene stops at 0.9 until it is activated.
-  bool isDone = false;    ///< Also after a failure, which is logged.
+  bool isDone = false;    ///< Also after a failure.
+  /// Done without a result: it broke, which is logged, or a later request took its place.
+  bool failed = false;
   bool allowSceneActivation = true;
 };
 

@@ -93,7 +93,10 @@ std::shared_ptr<AsyncOperation> SceneManager::Request(std::string_view name, boo
 }
 
 void SceneManager::Cancel() {
-  if (pending_) pending_->operation->isDone = true;
+  if (pending_) {
+    pending_->operation->failed = true;
+    pending_->operation->isDone = true;
+  }
   pending_.reset();
 }
 

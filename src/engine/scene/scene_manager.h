@@ -19,7 +19,7 @@ class SceneManager : public Service<SceneManager> {
  public:
   static void LoadScene(std::string_view name);
   /// Reads the file in one frame, builds the objects in the next, and then waits at a progress of
-  /// 0.9 until activation is allowed.
+  /// 0.9 until activation is allowed. A load that breaks or is replaced ends as done and failed.
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
 
   static bool Exists(std::string_view name);
@@ -37,6 +37,7 @@ class SceneManager : public Service<SceneManager> {
 
   /// For the engine: does this frame's share of the pending load.
   void Advance();
+  /// Drops the pending load, which then counts as failed.
   void Cancel();
 
  private:
