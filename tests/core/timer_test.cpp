@@ -44,6 +44,20 @@ TEST_F(TimerTest, ATakenIdRestartsACountUpButIsReplacedByACountdown) {
   EXPECT_EQ(TimerManager::timers, std::vector{second});
 }
 
+TEST_F(TimerTest, ACountUpMadeAgainTicksForItsNewOwner) {
+  constexpr char kClock[] = R"(
+- name: Clock
+  components:
+    TimedEventRunner: {timerId: clock, onTick: [{call: GameManager.SetBusy, with: true}]}
+)";
+  Destroy(Build(kClock));
+  Step(0.5f);
+  Build(kClock);
+  StepFrames(3, 0.5f);
+  EXPECT_TRUE(GameManager::Instance->busy);
+  EXPECT_EQ(TimerManager::timers.size(), 1u);
+}
+
 TEST_F(TimerTest, CallbacksMayChangeTheListAndTheirOwnTimer) {
   int finishes = 0;
   const auto crowd = [] {

@@ -46,6 +46,11 @@ void GameTimer::RemoveCallbacks(const TimerCallback& tick, const TimerCallback& 
   std::erase(onFinished_, finished);
 }
 
+void GameTimer::ReplaceTick(const TimerCallback& tick) {
+  onTick_.clear();
+  AddCallbacks(tick, {});
+}
+
 void GameTimer::Step() {
   if (!running_) return;
   if (hours > kMostHours) {

@@ -49,6 +49,8 @@ class GameTimer {
   /// Either callback may be empty.
   void AddCallbacks(const TimerCallback& tick, const TimerCallback& finished);
   void RemoveCallbacks(const TimerCallback& tick, const TimerCallback& finished);
+  /// Drops every tick callback for this one, which may be empty.
+  void ReplaceTick(const TimerCallback& tick);
 
   /// Advances by this frame's time.
   void Step();

@@ -14,6 +14,8 @@ std::shared_ptr<GameTimer> TimerManager::CreateTimer(const std::string& id, bool
   if (std::shared_ptr<GameTimer> existing = Find(id)) {
     Log::Info("Restarting the timer {}", id);
     existing->Reset(0.0f, TimerDirection::Up);
+    // The old owner may be gone, and the timer now ticks for whoever made it again.
+    existing->ReplaceTick(tick);
     return existing;
   }
   return timers.emplace_back(std::make_shared<GameTimer>(id, running, speed, tick));

@@ -19,7 +19,8 @@ class TimerManager : public Component {
 
   static void ResetStatics() { timers.clear(); }
 
-  /// If the id is taken, that timer counts up from zero again and keeps its speed and callbacks.
+  /// If the id is taken, that timer counts up from zero again. It keeps its speed, running state
+  /// and finished callbacks, but ticks only for `tick`.
   static std::shared_ptr<GameTimer> CreateTimer(const std::string& id, bool running, float speed,
                                                 const TimerCallback& tick = {});
   /// Replaces a timer of the same id.
