@@ -70,7 +70,8 @@ void JukeboxMenu::OnEnable() {
   }
   RefreshUnlocks();
   Choose(kNone);
-  stopButton->interactable = false;
+  // A track started here may still be playing from an earlier visit.
+  stopButton->interactable = playing;
 }
 
 void JukeboxMenu::Build() {

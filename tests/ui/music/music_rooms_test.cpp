@@ -83,6 +83,27 @@ TEST_F(MusicRoomsTest, AJukeboxTrackPlaysOnAfterLeavingUnlessStopped) {
   }
 }
 
+TEST_F(MusicRoomsTest, ATrackLeftPlayingCanBeStoppedOnComingBack) {
+  const struct {
+    const char* chosenOnReturn;  ///< Empty to go straight to Stop.
+  } cases[] = {{""}, {"Track 12"}};
+  for (const auto& c : cases) {
+    for (const Device device : kEveryDevice) {
+      SCOPED_TRACE(Format("{} by device {}", c.chosenOnReturn, static_cast<int>(device)));
+      OpenTitle(R"({"bestRecords": [{}, {}, {}, {"cleared": 1}]})");
+      Use("More/Jukebox", device);
+      Use("Track 11", device);
+      Use("Deck/Play", device);
+      Leave("Jukebox/Screen/Back", device);
+
+      Use("More/Jukebox", device);
+      if (*c.chosenOnReturn) Use(c.chosenOnReturn, device);
+      Use("Deck/Stop", device);
+      EXPECT_EQ(Playing(), "");
+    }
+  }
+}
+
 TEST_F(MusicRoomsTest, TheJukeboxListFollowsTheSelectionUntilTheWheelTurns) {
   OpenTitle(kFourLevels);
   Use("More/Jukebox");
