@@ -139,6 +139,7 @@ Routine PathRide::Hop() {
   if (++goalIndex < path->childCount()) {
     goal = path->GetChild(goalIndex);
     co_await TurnToGoal();
+    SetOrderOffset(0);  // Back on the path, it hides behind what stands in front of it.
     activeRoutine = {};
   } else {
     co_await FlyOff();

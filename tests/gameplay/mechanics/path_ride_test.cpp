@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "gameplay/presentation/depth_order.h"
 #include "gameplay/presentation/sprite_sheet.h"
 #include "gameplay/presentation/sprite_sheet_animator.h"
 #include "support/level_test.h"
@@ -74,6 +75,21 @@ TEST_F(PathRideTest, DropsInTravelsHopsTakesItsLootAndFliesOff) {
   EXPECT_TRUE(ride->gameObject().activeSelf());
   RunFor(0.4f);
   EXPECT_FALSE(ride->gameObject().activeSelf());
+}
+
+TEST_F(PathRideTest, SortsByItsPlaceAgainAfterEveryHop) {
+  Startle();
+  for (int nextGoal = 2; nextGoal <= 4; ++nextGoal) {
+    ASSERT_TRUE(RunUntil([&] { return ride->goalIndex == nextGoal; }, 8)) << nextGoal;
+    EXPECT_EQ(ride->views[0]->sheet->orderOffset, -128) << "in the air before goal " << nextGoal;
+    ASSERT_TRUE(RunUntil([&] { return !ride->activeRoutine; }, 1)) << nextGoal;
+    Step();
+    for (const Ref<SpriteSheetAnimator>& view : ride->views) {
+      EXPECT_EQ(view->sheet->orderOffset, 0) << "on the way to goal " << nextGoal;
+    }
+    const Transform& shown = ride->currentRenderer->transform();
+    EXPECT_EQ(ride->currentRenderer->sortingOrder, DepthOrder(shown.position(), 0)) << nextGoal;
+  }
 }
 
 TEST_F(PathRideTest, ShowsAndFadesExactlyTheViewForItsHeadingHoweverFastItTurns) {
