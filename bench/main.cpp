@@ -96,6 +96,8 @@ std::vector<Target> Targets(const Results& results) {
        12, "x"},
       {"  the same, less the empty garden's cost", netRatio("Pickups", 10'000, 1'000), AtMost, 12,
        "x"},
+      {"A frame with a save of 4 MB against a small one", ratio("SaveSize/4000000", "SaveSize/0"),
+       AtMost, 1.2, "x"},
       {"Allocations or JSON parses in a steady minute",
        {results.Of("SteadyFrame", "allocations"), "level_01"},
        AtMost,

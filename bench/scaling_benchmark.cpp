@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/game_manager.h"
 #include "engine/host/format.h"
 #include "engine/scene/type_info.h"
 #include "running_game.h"
@@ -115,6 +116,18 @@ BENCHMARK(Patrols)->Arg(0)->Arg(10)->Arg(100)->Apply(OverSeveralLaps);
 
 void Pickups(benchmark::State& state) { MeasureFrames(state, &Allotments::AddSparks); }
 BENCHMARK(Pickups)->Arg(0)->Arg(1'000)->Arg(10'000)->Apply(OverSeveralLaps);
+
+/// A frame of the first level, with so many bytes of old notes added to the save. The screens read
+/// the save every frame, and should find it unchanged at no cost.
+void SaveSize(benchmark::State& state) {
+  RunningGame game;
+  game.StartLevel("level_01");
+  const std::string notes(static_cast<std::size_t>(state.range(0)), 'n');
+  GameManager::EditSave([&](const JsonNode& save) { save.Set("notes", notes); });
+  game.RunFor(1);
+  for (auto _ : state) game.Step();
+}
+BENCHMARK(SaveSize)->Arg(0)->Arg(4'000'000)->Apply(OverSeveralLaps);
 
 }  // namespace
 }  // namespace hedgelight

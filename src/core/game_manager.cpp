@@ -42,7 +42,9 @@ void GameManager::Describe(TypeInfo<GameManager>& type) {
       .Field("pairingHandlingSuspended", &GameManager::pairingHandlingSuspended)
       .Field("currentLanguage", &GameManager::currentLanguage)
       .Field("languages", &GameManager::languages)
-      .Field("saveText", &GameManager::saveText)
+      .Property(
+          "saveText", [](const GameManager& manager) { return manager.saveText.text(); },
+          [](GameManager& manager, const std::string& text) { manager.saveText = text; })
       .Field("loadOnStart", &GameManager::loadOnStart)
       .Required("defaultSave", &GameManager::defaultSave)
       .Field("alternateSave", &GameManager::alternateSave)

@@ -48,7 +48,7 @@ class GameManager : public Component {
   bool busy = false;    ///< Time runs, but a scripted moment has the stage. Use `SetBusy`.
   Asset<TextAsset> currentLanguage;
   std::vector<Asset<TextAsset>> languages;  ///< In the order of the save's language index.
-  std::string saveText;                     ///< All progress, as JSON. Empty until loaded.
+  RevisedText saveText;                     ///< All progress, as JSON. Empty until loaded.
   bool loadOnStart = true;
   Asset<TextAsset> defaultSave;
   Asset<TextAsset> alternateSave;

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "core/running_level.h"
 #include "core/save/save_file.h"
 #include "core/save/save_indicator.h"
@@ -56,6 +58,28 @@ TEST_F(SaveTest, ReadersShareATreeThatFollowsTheTextAndIgnoresUnstoredEdits) {
   SaveScore(3);
   EXPECT_EQ(Score(), 3);
   EXPECT_EQ(before[SaveKey::kTotalScore].AsInt(), 1);
+}
+
+TEST_F(SaveTest, ReadersSeeEveryWriteOfTheTextAndAGreatSaveCostsThemNoMore) {
+  const auto timeReads = [] {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 200; ++i) GameManager::ReadSave();
+    return std::chrono::steady_clock::now() - start;
+  };
+  GameManager::Instance->saveText = "{a:1}";
+  EXPECT_EQ(GameManager::ReadSave()["a"].AsInt(), 1);
+  const auto small = timeReads();
+
+  const std::string notes(16'000'000, 'n');
+  GameManager::EditSave([&](JsonNode save) { save.Set("notes", notes); });
+  EXPECT_EQ(GameManager::ReadSave()["notes"].Text().size(), notes.size());
+  // Comparing the whole text on each read took some 300 ms here.
+  EXPECT_LT(timeReads(), 10 * small + std::chrono::milliseconds(20));
+
+  GameManager::Instance->saveText = "{a:2}";
+  EXPECT_EQ(GameManager::ReadSave()["a"].AsInt(), 2);
+  GameManager::Instance->UseAlternateSaveText();
+  EXPECT_EQ(GameManager::ReadSave().ToString(), Json::Parse(SaveText()).ToString());
 }
 
 TEST_F(SaveTest, ALevelsCountersAreAddedOnce) {

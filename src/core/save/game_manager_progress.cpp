@@ -109,7 +109,7 @@ Volumes GameManager::GetVolumes() {
 }
 
 void GameManager::SetVolumes(Volumes volumes) {
-  Log::Info("Setting the volumes in the save {}", Instance->saveText);
+  Log::Info("Setting the volumes in the save {}", Instance->saveText.text());
   GetVolumes();  // Reports a save that lacks them.
   SetMixer(volumes);
   StoreVolumes(volumes);

@@ -41,7 +41,7 @@ int StoredLanguage(const JsonView& save) {
 
 JsonView GameManager::ReadSave() { return Instance->saveCache_.Read(Instance->saveText); }
 
-JsonNode GameManager::ParseSave() { return Json::Parse(Instance->saveText); }
+JsonNode GameManager::ParseSave() { return Json::Parse(Instance->saveText.text()); }
 
 void GameManager::StoreSave(const JsonView& save) { Instance->saveText = save.ToString(); }
 
@@ -71,7 +71,7 @@ void GameManager::AdoptSave(LoadedSave save) {
       if (IsLocalMode()) SelectLanguage(StoredLanguage(ReadSave()));
       return ShowStatus(kLoadedText);
     case Missing:
-      Log::Info("There is no save yet; starting from {}", saveText);
+      Log::Info("There is no save yet; starting from {}", saveText.text());
       return ShowStatus({});
     case SetAside:
       Log::Error("The save is damaged and has been set aside; starting from the default save");
@@ -88,9 +88,9 @@ void GameManager::SaveGame() {
 
   // The text is empty until the stored save has been read.
   if (manager.keepStoredSave_ || manager.saveText.empty()) return manager.ReportWrite(false);
-  if (IsLocalMode()) return manager.ReportWrite(SaveFile::Write(manager.saveText));
+  if (IsLocalMode()) return manager.ReportWrite(SaveFile::Write(manager.saveText.text()));
   Log::Info("Handing the save to the platform's storage");
-  manager.unwrittenText_ = manager.saveText;
+  manager.unwrittenText_ = manager.saveText.text();
   manager.WriteToStorageWhenFree();
 }
 

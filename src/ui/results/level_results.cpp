@@ -123,7 +123,8 @@ int LevelResults::CountInactive(const std::vector<Ref<GameObject>>& objects) {
 
 void LevelResults::EnsureRecords(int level) {
   GameManager::EditSave([level](const JsonNode& save) { PadRecords(save, level); });
-  Log::Error("The save with records up to level {}: {}", level, GameManager::Instance->saveText);
+  Log::Error("The save with records up to level {}: {}", level,
+             GameManager::Instance->saveText.text());
 }
 
 void LevelResults::Evaluate() {
