@@ -1,3 +1,4 @@
+#include "engine/host/format.h"
 #include "gameplay/abilities/blink_ability.h"
 #include "gameplay/abilities/boost_ability.h"
 #include "gameplay/bare_level_test.h"
@@ -31,6 +32,29 @@ TEST_F(AbilityTest, TheBoostUsesItsOwnUpgradeThenDrainsAndRefills) {
   EXPECT_EQ(refusals, 1);
   RunFor(2);
   EXPECT_TRUE(boost.ready);
+}
+
+TEST_F(AbilityTest, OnlyAnEquippedItemActsWhicheverSlotHoldsIt) {
+  const struct {
+    const char* states;
+    bool swapSlots, blinks, boosts;
+  } cases[] = {{"[2, 0]", false, true, false},
+               {"[0, 2]", false, false, true},
+               {"[1, 2]", false, false, true},
+               {"[2, 2]", false, true, true},
+               {"[2, 0]", true, true, false}};
+  for (const auto& c : cases) {
+    StartWithSave(Format(R"({{"totalScore": 9000, "itemStates": {}}})", c.states));
+    Open();
+    if (c.swapSlots) std::swap(player().firstSlot, player().secondSlot);
+    RunFor(0.2f);
+    Tap(KeyCode::Space);
+    Tap(KeyCode::F);
+    const auto row = Format("{}{}", c.states, c.swapSlots ? " swapped" : "");
+    EXPECT_EQ(Find<BlinkAbility>("Blink").armed, c.blinks) << row;
+    EXPECT_EQ(Find<BoostAbility>("Boost").active, c.boosts) << row;
+    EXPECT_EQ(player().runSpeed, c.boosts ? 6 : 4) << row;
+  }
 }
 
 TEST_F(AbilityTest, WithNothingEquippedABoostNeitherStartsNorCostsThePlayerItsSpeed) {

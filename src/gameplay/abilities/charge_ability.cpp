@@ -74,8 +74,10 @@ void ChargeAbility::Use() {
   Log::Info("{} can't be used now", name());
 }
 
-bool ChargeAbility::CanActivate() const {
-  return ready && !active && GameManager::EquippedItemCount() > 0;
+bool ChargeAbility::CanActivate() const { return ready && !active && IsEquipped(); }
+
+bool ChargeAbility::IsEquipped() const {
+  return GameManager::ReadSave()[SaveKey::kItemStates][itemIndex].AsInt() >= ItemState::kEquipped;
 }
 
 void ChargeAbility::Trigger() {

@@ -32,7 +32,7 @@ struct ChargeLevelTable {
 class ChargeAbility : public Component {
  public:
   Asset<Sprite> icon;
-  int itemIndex = 0;                        ///< Into the save's item upgrades.
+  int itemIndex = 0;                        ///< Into the save's item states and upgrades.
   std::vector<ChargeLevelSettings> levels;  ///< By upgrade level.
   Event<> onActivated;
   Event<> onDepleted;
@@ -46,6 +46,8 @@ class ChargeAbility : public Component {
   void Cancel();
 
   ChargeLevelSettings& settings() { return At(levels, level); }
+  /// Only an equipped item acts, or shows in a slot.
+  bool IsEquipped() const;
 
   static void Describe(TypeInfo<ChargeAbility>& type);
 

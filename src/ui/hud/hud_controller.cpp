@@ -22,10 +22,11 @@ namespace {
 constexpr std::string_view kOpenParameter = GameManager::kBusyParameter;
 constexpr std::string_view kStreakKey = "hud.streak";
 
-void ShowItem(const HudItemSlot& slot, int itemIndex, bool shown) {
+void ShowItem(const HudItemSlot& slot, int itemIndex) {
+  const ChargeAbility& item = *At(Player::Instance->items, itemIndex);
+  const bool shown = item.IsEquipped();
   slot.fill->SetEnabled(shown);
   slot.icon->SetEnabled(shown);
-  const ChargeAbility& item = *At(Player::Instance->items, itemIndex);
   slot.fill->sprite = slot.icon->sprite = item.icon;
   slot.fill->SetFillAmount(item.charge);
 }
@@ -108,9 +109,8 @@ void HudController::SetPanelOpen(bool open) {
 }
 
 void HudController::UpdateSlots() {
-  const bool shown = GameManager::EquippedItemCount() > 0;
-  ShowItem(firstSlot, Player::Instance->firstSlot, shown);
-  ShowItem(secondSlot, Player::Instance->secondSlot, shown);
+  ShowItem(firstSlot, Player::Instance->firstSlot);
+  ShowItem(secondSlot, Player::Instance->secondSlot);
 }
 
 void HudController::CheckStreak() {

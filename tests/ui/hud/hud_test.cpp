@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/camera.h"
+#include "engine/host/format.h"
 #include "engine/host/screen.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/widgets/image.h"
@@ -52,6 +53,28 @@ TEST_F(HudTest, ShowsTheChargeOfEquippedItemsOnly) {
   EXPECT_EQ(hud().firstSlot.fill->sprite, player().items[0]->icon);
   EXPECT_GT(hud().firstSlot.fill->fillAmount(), 0);
   EXPECT_NEAR(hud().firstSlot.fill->fillAmount(), player().items[0]->charge, 0.02f);
+}
+
+TEST_F(HudTest, ASlotShowsItsItemOnlyWhileThatIsEquipped) {
+  const struct {
+    const char* states;
+    bool swapSlots, firstShown, secondShown;
+  } cases[] = {{"[2, 0]", false, true, false},
+               {"[0, 2]", false, false, true},
+               {"[2, 2]", true, true, true},
+               {"[2, 0]", true, false, true}};
+  for (const auto& c : cases) {
+    StartWithSave(Format(R"({{"itemStates": {}}})", c.states));
+    StartLevel(kMap);
+    if (c.swapSlots) std::swap(player().firstSlot, player().secondSlot);
+    Step();
+    const auto row = Format("{}{}", c.states, c.swapSlots ? " swapped" : "");
+    for (const HudItemSlot* slot : {&hud().firstSlot, &hud().secondSlot}) {
+      const bool shown = slot == &hud().firstSlot ? c.firstShown : c.secondShown;
+      EXPECT_EQ(slot->icon->enabled(), shown) << row;
+      EXPECT_EQ(slot->fill->enabled(), shown) << row;
+    }
+  }
 }
 
 TEST_F(HudTest, AnnouncesEachStreakOnceUntilAllHaveBeenReached) {
