@@ -12,6 +12,7 @@
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/sprite_mask.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -22,7 +23,7 @@
 namespace hedgelight {
 
 void RegisterEngineComponents(TypeRegistry& types) {
-  types.Add<BoxCollider, SphereCollider, Rigidbody, NavMeshSurface>();
+  types.Add<BoxCollider, SphereCollider, Rigidbody, NavMeshSurface, NavMeshObstacle>();
   types.Add<Animation, Animator>();
   types.Add<Camera, Renderer, SpriteRenderer, SpriteMask, ParticleSystem, Light>();
   types.Add<MeshFilter, MeshRenderer, GizmoView>();

@@ -1,3 +1,4 @@
+#include "core/events/event_relay.h"
 #include "engine/math/quaternion.h"
 #include "gameplay/bare_level_test.h"
 
@@ -58,6 +59,27 @@ TEST_F(PatrolTest, RunsRoundAWallToWhereItLastSawThePlayerAndThenGivesUp) {
   EXPECT_LT(Vector3::Distance(guard().transform().position(), kStart), 0.3f);
   EXPECT_EQ(guard().state, NpcState::Patrol);
   EXPECT_TRUE(Reaches({10, 0, 10}, 10));
+}
+
+TEST_F(PatrolTest, AShutWicketStopsAChaseUntilItOpens) {
+  // A hedge along x, with the wicket in a gap at x = 20.
+  constexpr char kHedge[] = R"(
+- {layer: Wall, position: [12, 0.5, 24], components: {BoxCollider: {size: [14, 2, 1]}}}
+- {layer: Wall, position: [28, 0.5, 24], components: {BoxCollider: {size: [14, 2, 1]}}}
+- {name: Wicket, prefab: props/wicket, position: [20, 0, 24.3]}
+)";
+  Open(kHedge + Guard("Guard", 20, 18));
+  guard().motor->ignoreObstacles = true;  // As a real patrol's, so that no hider holds it up.
+  player().transform().SetPosition({30, 0.05f, 30});
+  const Vector3 beyond{20, 0.05f, 28};
+  guard().targetPoint = beyond;
+  guard().SetChasing(true);
+  RunFor(4);
+  EXPECT_LT(guard().transform().position().z, 23.2f) << "the bars begin at 23.7";
+  EXPECT_EQ(guard().state, NpcState::Chase);
+
+  Find<EventRelay>("Wicket").Invoke();
+  EXPECT_TRUE(Reaches(beyond, 3));
 }
 
 TEST_F(PatrolTest, ABusyPatrolFreezesAndThawsWithTheGamesOwnTime) {

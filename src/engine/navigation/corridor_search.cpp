@@ -4,6 +4,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/navigation/nav_mesh_baker.h"
+
 namespace hedgelight {
 namespace {
 
@@ -70,6 +72,7 @@ void CorridorSearch::OfferNeighbours(int polygon, Vector3 goal) {
   for (int edge = 0; edge < outline.vertCount; ++edge) {
     const int neighbour = outline.neis[edge] - 1;  // Detour counts from 1 and keeps 0 for a wall.
     if (neighbour == kNone || nodes_[neighbour].settled) continue;
+    if (!(tile_.polys[neighbour].flags & kWalkablePolygon)) continue;  // A shut door.
     const Vector3 entry =
         BestCrossing(Vertex(outline, edge), Vertex(outline, edge + 1), here.entry, goal);
     const float travelled = here.travelled + Vector3::Distance(here.entry, entry);

@@ -17,7 +17,6 @@ namespace {
 constexpr float kMostCells = 1 << 24;
 /// In cells: enough to straighten the stairs of a slanted edge, too little to cut a real corner.
 constexpr float kOutlineTolerance = 0.9f;
-constexpr int kWalkableFlag = 1;
 
 template <typename T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -65,15 +64,10 @@ class Baker {
 
   /// Growing the obstacle keeps its corners square, where eroding the ground would bevel them: a
   /// quarter of the vertices, and the full clearance along both axes all the way round.
-  void CutOut(Shape obstacle) {
-    obstacle.halfSize += Vector3::one * sizes_.agentRadius;
-    ForEachCellUnder(obstacle.bounds(), [&](int x, int z) {
-      const rcCompactCell& cell = ground_->cells[x + z * width_];
-      if (cell.count == 0) return;
-      unsigned char& area = ground_->areas[cell.index];
-      if (area != RC_NULL_AREA && TopAt(obstacle, x, z)) area = RC_NULL_AREA;
-    });
-  }
+  void CutOut(const Shape& obstacle) { Mark(obstacle, RC_NULL_AREA); }
+
+  /// Regions, and so polygons, never span two areas.
+  void MarkDoor(const Shape& door, int index) { Mark(door, static_cast<unsigned char>(index + 1)); }
 
   std::vector<unsigned char> Finish() {
     const Owned<rcContourSet> outlines(rcAllocContourSet(), rcFreeContourSet);
@@ -83,12 +77,23 @@ class Baker {
                 rcBuildPolyMesh(&context_, *outlines, DT_VERTS_PER_POLYGON, *mesh),
             "the ground is too intricate");
     if (mesh->npolys == 0) return {};
-    std::fill_n(mesh->flags, mesh->npolys, kWalkableFlag);
+    std::fill_n(mesh->flags, mesh->npolys, kWalkablePolygon);
     return Pack(*mesh);
   }
 
  private:
   int Levels(float height) const { return Mathf::RoundToInt(height / sizes_.cellHeight); }
+
+  /// Gives the walkable cells under the shape, grown by the agent's radius, another area.
+  void Mark(Shape shape, unsigned char newArea) {
+    shape.halfSize += Vector3::one * sizes_.agentRadius;
+    ForEachCellUnder(shape.bounds(), [&](int x, int z) {
+      const rcCompactCell& cell = ground_->cells[x + z * width_];
+      if (cell.count == 0) return;
+      unsigned char& area = ground_->areas[cell.index];
+      if (area == RC_WALKABLE_AREA && TopAt(shape, x, z)) area = newArea;
+    });
+  }
 
   template <typename Visit>
   void ForEachCellUnder(const Bounds& bounds, Visit visit) const {
@@ -155,17 +160,22 @@ Bounds AreaOf(std::span<const Shape> floors) {
 
 }  // namespace
 
-std::vector<unsigned char> BakeNavMesh(std::span<const Shape> solids, const NavMeshSizes& sizes) {
+std::vector<unsigned char> BakeNavMesh(std::span<const Shape> solids, const NavMeshSizes& sizes,
+                                       std::span<const std::vector<Shape>> doors) {
   Require(sizes.cellSize > 0 && sizes.cellHeight > 0 && sizes.agentHeight > 0 &&
               sizes.agentRadius >= 0 && sizes.stepHeight >= 0,
           "its sizes must be positive");
+  Require(doors.size() <= kMostDoors, "there are too many doors");
 
+  const auto inTheWay = [&](const Shape& shape) {
+    const Bounds bounds = shape.bounds();
+    return bounds.max().y > sizes.stepHeight && bounds.min().y < sizes.agentHeight;
+  };
   std::vector<Shape> floors, obstacles;
   for (const Shape& solid : solids) {
-    const Bounds bounds = solid.bounds();
-    if (bounds.max().y <= sizes.stepHeight) {
+    if (solid.bounds().max().y <= sizes.stepHeight) {
       floors.push_back(solid);
-    } else if (bounds.min().y < sizes.agentHeight) {
+    } else if (inTheWay(solid)) {
       obstacles.push_back(solid);
     }
   }
@@ -174,6 +184,11 @@ std::vector<unsigned char> BakeNavMesh(std::span<const Shape> solids, const NavM
   Baker baker(sizes, AreaOf(floors));
   baker.LayGround(floors);
   for (const Shape& obstacle : obstacles) baker.CutOut(obstacle);
+  for (std::size_t i = 0; i < doors.size(); ++i) {
+    for (const Shape& shape : doors[i]) {
+      if (inTheWay(shape)) baker.MarkDoor(shape, static_cast<int>(i));
+    }
+  }
   return baker.Finish();
 }
 

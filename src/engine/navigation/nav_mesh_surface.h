@@ -1,12 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/navigation/nav_mesh_baker.h"
 #include "engine/scene/component.h"
 
 namespace hedgelight {
 
+class Collider;
+class NavMeshObstacle;
 class Pathfinder;
 
 /// Gives its scene a navigation mesh, baked from the colliders that are enabled and solid and that
@@ -22,6 +25,9 @@ class NavMeshSurface : public Component, public NavMeshSizes {
   /// after the walls have changed.
   void BuildNavMesh();
 
+  /// The mesh catches up with its obstacles before the next question.
+  static void ObstaclesChanged() { obstaclesChanged_ = true; }
+
   void OnEnable() override { active_ = this; }
   void Start() override { BuildOnce(); }
   void OnDisable() override;
@@ -36,11 +42,18 @@ class NavMeshSurface : public Component, public NavMeshSizes {
 
   void BuildOnce();
   std::vector<Shape> GatherSolids() const;
+  /// Fills `doors_`, and gives the shapes of each.
+  std::vector<std::vector<Shape>> GatherDoors();
+  bool Bakes(const Collider& collider) const;
+  void CatchUpWithObstacles();
+  void ShutDoors();
 
   static inline Ref<NavMeshSurface> active_;
+  static inline bool obstaclesChanged_ = false;
 
   bool built_ = false;
   std::unique_ptr<Pathfinder> pathfinder_;
+  std::vector<Ref<NavMeshObstacle>> doors_;  ///< As they were at the bake, shown or hidden.
 };
 
 }  // namespace hedgelight

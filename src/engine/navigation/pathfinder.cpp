@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/navigation/nav_mesh_baker.h"
+
 namespace hedgelight {
 namespace {
 
@@ -57,6 +59,20 @@ void Pathfinder::CalculatePath(Vector3 from, Vector3 to, NavMeshPath& path) {
   path.status = arrives ? NavMeshPathStatus::Complete : NavMeshPathStatus::Partial;
   PullTaut(start->position, arrives ? goal->position : NearestOn(last, goal->position).position,
            path);
+}
+
+void Pathfinder::ShutDoor(int index, bool shut) {
+  const dtMeshTile& tile = *std::as_const(mesh_).getTile(0);
+  const unsigned short flags = shut ? 0 : kWalkablePolygon;
+  bool changed = false;
+  for (int i = 0; i < tile.header->polyCount; ++i) {
+    dtPoly& polygon = tile.polys[i];
+    if (polygon.getArea() != index + 1 || polygon.flags == flags) continue;
+    polygon.flags = flags;
+    changed = true;
+  }
+  // A path in use may run through the door.
+  if (changed) serial_ = ++lastSerial_;
 }
 
 std::optional<MeshPlace> Pathfinder::NearestInBox(Vector3 center, float halfSize) const {

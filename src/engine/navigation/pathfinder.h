@@ -20,6 +20,8 @@ class Pathfinder {
 
   std::optional<MeshPlace> Nearest(Vector3 position, float maxDistance) const;
   void CalculatePath(Vector3 from, Vector3 to, NavMeshPath& path);
+  /// Keeps walkers out of the polygons of a door that `BakeNavMesh` was given, or lets them in.
+  void ShutDoor(int index, bool shut);
 
  private:
   std::optional<MeshPlace> NearestInBox(Vector3 center, float halfSize) const;
@@ -31,7 +33,7 @@ class Pathfinder {
   void PullTaut(Vector3 start, Vector3 end, NavMeshPath& path);
 
   static inline uint32_t lastSerial_ = 0;
-  const uint32_t serial_ = ++lastSerial_;
+  uint32_t serial_ = ++lastSerial_;  ///< A new one whenever a door opens or shuts.
   std::vector<unsigned char> data_;
   dtNavMesh mesh_;
   dtNavMeshQuery query_;

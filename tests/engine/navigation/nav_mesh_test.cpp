@@ -28,13 +28,14 @@ class NavMeshTest : public EngineTest {
   grid:
     cell: 2
     legend:
-      "#.o/tbn": {layer: Ground, components: {BoxCollider: {center: [0, -0.5, 0], size: [2, 1, 2]}}}
+      "#.o/tbnd": {layer: Ground, components: {BoxCollider: {center: [0, -0.5, 0], size: [2, 1, 2]}}}
       "#": {name: Hedge, layer: Wall, components: {BoxCollider: {center: [0, 1, 0], size: [2, 2, 2]}}}
       "o": {layer: Wall, components: {SphereCollider: {radius: 0.7}}}
       "/": {layer: Wall, rotation: [0, 30, 0], components: {BoxCollider: {size: [2, 2, 1]}}}
       "t": {layer: Wall, components: {BoxCollider: {size: [2, 2, 2], isTrigger: true}}}
       "b": {layer: Wall, components: {BoxCollider: {size: [2, 2, 2]}, Rigidbody: {}}}
       "n": {layer: Npc, components: {BoxCollider: {size: [2, 2, 2]}}}
+      "d": {name: Door, layer: Wall, components: {BoxCollider: {center: [0, 1, 0], size: [0.6, 2, 2]}, Rigidbody: {isKinematic: true}, NavMeshObstacle: {}}}
       "~": ~
     map: |
 )";
@@ -116,6 +117,56 @@ TEST_F(NavMeshTest, APathInUseFollowsANewBake) {
   Find<NavMeshSurface>("Garden").BuildNavMesh();
   NavMesh::CalculatePath({}, {4, 0, 0}, path);
   EXPECT_EQ(path.corners.size(), 2u);
+}
+
+TEST_F(NavMeshTest, AShutDoorKeepsPathsAndSamplesOffItsGroundUntilItOpens) {
+  BuildGarden({"#####",  //
+               "..d..",  //
+               "#####"});
+  GameObject& door = Find("Door");
+  const Vector3 far{8, 0, 2};
+  NavMeshPath path;  // Kept from one question to the next, as a walker keeps its own.
+  // The door is hidden before the bake, shown, hidden and shown again.
+  door.SetActive(false);
+  for (const bool shut : {false, true, false, true}) {
+    door.SetActive(shut);
+    EXPECT_TRUE(NavMesh::CalculatePath({0, 0, 2}, far, path));
+    if (shut) {
+      EXPECT_EQ(path.status, NavMeshPathStatus::Partial);
+      EXPECT_NEAR(path.corners.back().x, 3.1f, 0.1f) << "it stops a radius short of the bars";
+      EXPECT_FALSE(NavMesh::SamplePosition({4, 0, 2}, 1));
+      EXPECT_TRUE(NavMesh::SamplePosition({4, 0, 2}, 1.2f));
+    } else {
+      EXPECT_EQ(path.status, NavMeshPathStatus::Complete);
+      EXPECT_EQ(path.corners.back(), (Vector3{8, kMeshHeight, 2}));
+      EXPECT_EQ(NavMesh::SamplePosition({4, 0, 2}, 1), (Vector3{4, kMeshHeight, 2}));
+    }
+  }
+}
+
+TEST_F(NavMeshTest, PathsGoRoundAShutDoorAndAnObstacleAddedLaterIsShutToo) {
+  BuildGarden({".....",  //
+               ".###.",  //
+               "..d..",  //
+               ".###.",  //
+               "....."});
+  NavMeshPath path;
+  NavMesh::CalculatePath({0, 0, 4}, {8, 0, 4}, path);
+  EXPECT_EQ(path.status, NavMeshPathStatus::Complete);
+  EXPECT_GT(LengthOf(path), 12) << "round the hedges";
+
+  Find("Door").SetActive(false);
+  NavMesh::CalculatePath({0, 0, 4}, {8, 0, 4}, path);
+  EXPECT_NEAR(LengthOf(path), 8, 0.01f);
+
+  Build(R"(
+- name: Gate
+  position: [6, 0, 4]
+  layer: Wall
+  components: {BoxCollider: {center: [0, 1, 0], size: [0.6, 2, 2]}, NavMeshObstacle: {}}
+)");
+  NavMesh::CalculatePath({0, 0, 4}, {8, 0, 4}, path);
+  EXPECT_GT(LengthOf(path), 12);
 }
 
 TEST_F(NavMeshTest, CrossesAWideLawnOnTheNearSideOfAHedge) {
