@@ -1,5 +1,6 @@
 #include "core/events/delayed_trigger.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/host/format.h"
 #include "engine/scene/transform.h"
 #include "gameplay/characters/character_motor.h"
 #include "gameplay/characters/character_skin.h"
@@ -110,6 +111,22 @@ TEST_F(LevelKitTest, TheBlinkCrossesAFenceAndTheHeroReappears) {
   RunFor(0.2f);
   EXPECT_GT(player().transform().position().x, Cell(2, 0).x);
   EXPECT_TRUE(player().motor->CurrentRenderer()->enabled());
+}
+
+// The crown is only a picture. What stops the hedgehog is the trunk, wherever it comes from.
+TEST_F(LevelKitTest, ATreeStopsThePlayerAtTheFootOfItsTrunk) {
+  StartLevel("P....\n.....\n..T..\n.....\n.....");
+  const Vector3 foot = Cell(2, 2) + Vector3{0.0f, 0.0f, -0.5f};
+  for (const Vector2 way : {Vector2::right, Vector2::left, Vector2::up, Vector2::down}) {
+    const Vector3 from{way.x, 0.0f, way.y};
+    PlacePlayer(foot + from * 3.0f);
+    TiltStick(-way);
+    RunFor(1.5f);
+    TiltStick({});
+    const Vector3 stop = player().transform().position() - foot;
+    EXPECT_GT(Vector3::Dot(stop, from), 0.0f) << Format("{}", from) << ": it went through";
+    EXPECT_LT(stop.magnitude(), 1.0f) << Format("{}", from) << ": it stopped short";
+  }
 }
 
 TEST_F(LevelKitTest, FeetFindEachSurfaceAboveTheLawn) {
