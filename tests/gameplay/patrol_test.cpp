@@ -82,6 +82,27 @@ TEST_F(PatrolTest, AShutWicketStopsAChaseUntilItOpens) {
   EXPECT_TRUE(Reaches(beyond, 3));
 }
 
+TEST_F(PatrolTest, OneAlertedByANeighbourStillChasesWhatItSees) {
+  Open(Guard("Guard", 10, 10) + Guard("Caller", 12, 10));
+  int alarms = 0;
+  guard().onAlerted.AddListener(&guard(), [&] { ++alarms; });
+  guard("Caller").AlertNpcsNear(3);
+  EXPECT_EQ(guard().state, NpcState::Patrol);
+  Find("Caller").SetActive(false);
+
+  const Vector3 seenAt{10, 0.05f, 13};
+  player().transform().SetPosition(seenAt);
+  guard().motor->input = Vector2::zero;  // So that it sees all round.
+  Step();
+  EXPECT_EQ(guard().state, NpcState::Chase);
+  EXPECT_EQ(guard().skin->currentPose, guard().skin->run);
+  player().transform().SetPosition({30, 0.05f, 30});
+  EXPECT_TRUE(RunUntil([] { return !guard().alerted; }, 3))
+      << "it gives up where it saw the player";
+  EXPECT_LT(Vector3::Distance(guard().transform().position(), seenAt), 0.3f);
+  EXPECT_EQ(alarms, 1);
+}
+
 TEST_F(PatrolTest, ABusyPatrolFreezesAndThawsWithTheGamesOwnTime) {
   Open(kRoute + Guard("Guard", 12, 12, "waypoints: /Route"));
   LevelRun::AddNpcTimer(1);

@@ -53,7 +53,7 @@ void PatrolNpc::Update() {
   destination = targetPoint;
   if (state == NpcState::Held) return;
 
-  if (CanSeePlayer() && !alerted) SetChasing(true);
+  if (CanSeePlayer()) ChaseOnSight();
   ChooseDestination();
   Steer();
   SeparateFromOthers();
@@ -100,6 +100,15 @@ void PatrolNpc::SetChasing(bool chase) {
   }
   SetAlerted(chase);
   skin->ShowPose(chase ? skin->run : skin->walk);
+}
+
+void PatrolNpc::ChaseOnSight() {
+  if (!alerted) return SetChasing(true);
+  // A neighbour's alarm makes it run, but gives it nothing to run after.
+  if (state == NpcState::Chase) return;
+  state = NpcState::Chase;
+  skin->HidePoses();
+  skin->ShowPose(skin->run);
 }
 
 void PatrolNpc::ChooseDestination() {

@@ -45,6 +45,8 @@ class PatrolNpc : public Npc {
  private:
   void Freeze();
   void Thaw();
+  /// Alerted already, it does not raise the alarm again.
+  void ChaseOnSight();
   void ChooseDestination();
   void FollowWaypoints();
   void Pursue();
