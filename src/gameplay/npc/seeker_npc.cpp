@@ -131,7 +131,12 @@ void SeekerNpc::WaitNearPlayer() {
 }
 
 void SeekerNpc::GiveUpWaiting() {
-  if (!hideSpots.empty()) routine = StartCoroutine(HideRoutine(NearestSpotEntry()));
+  // The routine remembers that it was waiting.
+  if (const Ref<Transform> entry = NearestSpotEntry()) {
+    routine = StartCoroutine(HideRoutine(entry));
+    caughtUp = false;
+    return;
+  }
   caughtUp = false;
 }
 
@@ -217,14 +222,14 @@ void SeekerNpc::PickHideSpot(bool anySpot) {
 }
 
 Ref<Transform> SeekerNpc::NearestSpotEntry() const {
-  Ref<Transform> choice = hideSpots.front();
+  Ref<Transform> nearest;
   for (const Ref<Transform>& spot : hideSpots) {
     if (!spot->gameObject().activeInHierarchy()) continue;
-    if (SqrDistanceTo(spot->position()) < SqrDistanceTo(choice->position())) {
-      choice = spot->GetChild(0);
+    if (!nearest || SqrDistanceTo(spot->position()) < SqrDistanceTo(nearest->position())) {
+      nearest = spot;
     }
   }
-  return choice;
+  return nearest ? Ref<Transform>(nearest->GetChild(0)) : Ref<Transform>();
 }
 
 Ref<Transform> SeekerNpc::SpotNearestPlayer() const {

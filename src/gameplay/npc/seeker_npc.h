@@ -73,6 +73,7 @@ class SeekerNpc : public Component {
   void ShowPoof();
   void ShowBody(bool show);
 
+  /// The first side of the nearest spot that is shown; none when no spot is.
   Ref<Transform> NearestSpotEntry() const;
   Ref<Transform> SpotNearestPlayer() const;
   float SqrDistanceTo(Vector3 point) const;

@@ -142,6 +142,30 @@ TEST_F(SeekerTest, InStaticModeItWaitsAndDozesThenResumesFromADen) {
   EXPECT_FALSE(CharacterSkin::IsShown(skin.longIdle));
 }
 
+TEST_F(SeekerTest, ComesOutOfTheNearestShownDenOnOpenGround) {
+  const struct {
+    float column;
+    bool westShown;
+    std::string_view den;
+  } cases[] = {{4, true, "West Den"}, {13, true, "East Den"}, {4, false, "East Den"}};
+  for (const auto& c : cases) {
+    StartLevel(kMap, kLegend);
+    Find("West Den").SetActive(c.westShown);
+    StartChase();
+    Npc::SetStaticMode(true);
+    ASSERT_TRUE(RunUntil([] { return seeker().caughtUp; }, 1));
+    fox().transform().SetPosition(Cell(c.column, 1));
+    Npc::SetStaticMode(false);
+    ASSERT_TRUE(RunUntil([] { return fox().state == NpcState::Chase; }, 2.1f));
+
+    const Vector3 out = fox().transform().position();
+    EXPECT_LT(GapTo(std::string(c.den) + "/North"), 0.1f) << c.column << ", to " << c.den;
+    const std::optional<Vector3> ground = CharacterMotor::SampleOnNavMesh(out);
+    ASSERT_TRUE(ground);
+    EXPECT_LT(Vector3::Distance(*ground, out), 0.1f) << c.column << ", to " << c.den;
+  }
+}
+
 TEST_F(SeekerTest, WithNoDenItOnlyStopsWaiting) {
   seeker().hideSpots.clear();
   StartChase();
