@@ -138,6 +138,9 @@ void SeekerNpc::GiveUpWaiting() {
     return;
   }
   caughtUp = false;
+  idleNoticed = false;
+  npc->hideFreeIndicator = false;
+  npc->SetChasing(false);
 }
 
 void SeekerNpc::TrackPlayer() {

@@ -166,15 +166,21 @@ TEST_F(SeekerTest, ComesOutOfTheNearestShownDenOnOpenGround) {
   }
 }
 
-TEST_F(SeekerTest, WithNoDenItOnlyStopsWaiting) {
+TEST_F(SeekerTest, WithNoDenItStopsWaitingAndGoesBackToItsRounds) {
   seeker().hideSpots.clear();
   StartChase();
   Npc::SetStaticMode(true);
   ASSERT_TRUE(RunUntil([] { return seeker().caughtUp; }, 1));
+  fox().transform().SetPosition(Cell(5, 1));
+  PlacePlayer(Cell(19, 5));
   Npc::SetStaticMode(false);
   Step();
   EXPECT_FALSE(seeker().caughtUp);
   EXPECT_TRUE(Visible());
+  EXPECT_EQ(fox().state, NpcState::Patrol);
+  EXPECT_TRUE(CharacterSkin::IsShown(fox().skin->walk));
+  EXPECT_TRUE(RunUntil([] { return GapTo(Cell(0, 0)) < 1; }, 5)) << "its one route point";
+  EXPECT_TRUE(fox().freeIndicator->activeSelf());
 }
 
 TEST_F(SeekerTest, IsOutOfPlayBetweenVanishAndReappear) {
