@@ -112,6 +112,8 @@ void Engine::Step(float seconds, Painter* painter) {
   f.scenes.Advance();
 }
 
+void Engine::SendQuit() { facilities_->world.Run(Phase::Quit); }
+
 Texture Engine::Screenshot() {
   return PaintOffscreen(Screen::width(), Screen::height(),
                         [this](Painter& painter) { Draw(painter); });

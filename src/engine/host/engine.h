@@ -40,6 +40,9 @@ class Engine : public Service<Engine> {
   void Step(float seconds, Painter* painter = nullptr);
   /// The screen as it would look now, drawn in main memory.
   Texture Screenshot();
+  /// Tells every enabled component that has started that the program ends now. The main loop calls
+  /// it after the last frame, whether the window closed, the game quit or the frames ran out.
+  void SendQuit();
 
   const EngineOptions& options() const { return options_; }
   bool quitRequested() const { return quitRequested_; }

@@ -25,6 +25,7 @@ void RunFrames(Engine& engine, const LoopOptions& options, Step step) {
     if (engine.quitRequested() || !step()) break;
   }
   if (!options.screenshot.empty()) engine.Screenshot().SavePng(options.screenshot);
+  engine.SendQuit();
 }
 
 bool RunHeadless(const EngineOptions& engineOptions, const LoopOptions& options) {

@@ -57,6 +57,9 @@ class Component : public Object {
   virtual void OnTriggerExit(Collider& /*other*/) {}
   virtual void OnDrawGizmos() {}
   virtual void OnGUI() {}
+  /// The program is about to end, by the window, a menu or the end of a run. Nothing is left to
+  /// finish later: no frame follows.
+  virtual void OnApplicationQuit() {}
   virtual void OnDisable() {}
   /// Only for a component that woke.
   virtual void OnDestroy() {}
@@ -79,7 +82,8 @@ class Component : public Object {
   bool live_ = false;
   bool doomed_ = false;
   std::uint32_t routineEpoch_ = 0;  ///< Routines of an earlier epoch have been stopped.
-  std::array<int, kPhaseCount> phaseSlots_{-1, -1, -1, -1, -1};  ///< Places in the world's lists.
+  std::array<int, kPhaseCount> phaseSlots_{-1, -1, -1,
+                                           -1, -1, -1};  ///< Places in the world's lists.
   GameObject* gameObject_ = nullptr;
   const TypeDescriptor* descriptor_ = nullptr;
 };

@@ -20,8 +20,8 @@ template <class T>
 class TypeInfo;
 
 /// The messages that go to every enabled component that overrides them.
-enum class Phase { FixedUpdate, Update, LateUpdate, Gizmos, Gui };
-inline constexpr int kPhaseCount = 5;
+enum class Phase { FixedUpdate, Update, LateUpdate, Gizmos, Gui, Quit };
+inline constexpr int kPhaseCount = 6;
 
 /// A value of a type that only its hook knows: the argument that a scene fixed for a call.
 class Argument {

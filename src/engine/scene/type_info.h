@@ -181,6 +181,9 @@ void DescribeComponent(TypeDescriptor& type) {
   receives(Phase::Gui) = !requires {
     { &T::OnGUI } -> Inherited;
   };
+  receives(Phase::Quit) = !requires {
+    { &T::OnApplicationQuit } -> Inherited;
+  };
 }
 
 }  // namespace reflection

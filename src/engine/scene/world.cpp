@@ -96,6 +96,8 @@ void World::Run(Phase phase) {
       return Send<&Component::OnDrawGizmos>(phase);
     case Phase::Gui:
       return Send<&Component::OnGUI>(phase);
+    case Phase::Quit:
+      return Send<&Component::OnApplicationQuit>(phase);
   }
 }
 

@@ -43,6 +43,8 @@ class MusicPlayerPanel : public Component {
   void OnEnable() override { selectedTrack = kNone; }
   void Start() override;
   void Update() override;
+  /// Saves what was heard, as leaving would.
+  void OnApplicationQuit() override { Save(); }
 
   std::vector<bool> unlocked;
   int selectedTrack = kNone;

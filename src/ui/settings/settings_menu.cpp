@@ -100,6 +100,8 @@ void SettingsMenu::Update() {
   hudOptionMark->SetEnabled(hudOption);
 }
 
+void SettingsMenu::OnApplicationQuit() { GameManager::SaveGame(); }
+
 void SettingsMenu::NextResolution() {
   resolutionIndex = (resolutionIndex + 1) % ResolutionCount();
   ShowResolution();

@@ -60,6 +60,8 @@ class SettingsMenu : public Component {
   void OnEnable() override;
   void Start() override;
   void Update() override;
+  /// Saves the volumes and the language, as leaving would.
+  void OnApplicationQuit() override;
 
   int resolutionIndex = 0;  ///< Into `Screen::resolutions`.
   int screenMode = 0;       ///< A `FullScreenMode`.

@@ -173,6 +173,10 @@ void ShopMenu::Close() {
   dirty_ = false;
 }
 
+void ShopMenu::OnApplicationQuit() {
+  if (std::exchange(dirty_, false)) Save();
+}
+
 void ShopMenu::Save() { SaveOwnKeys(tree_, {SaveKey::kSpentPoints, SaveKey::kShopItems}); }
 
 }  // namespace hedgelight

@@ -51,6 +51,8 @@ class ShopMenu : public Component {
   static void Describe(TypeInfo<ShopMenu>& type);
   void OnEnable() override;
   void Start() override;
+  /// Keeps what was bought, as leaving would.
+  void OnApplicationQuit() override;
 
  private:
   void RefreshBalance();

@@ -71,6 +71,8 @@ void ItemUpgradePanel::Show() {
   Refresh();
 }
 
+void ItemUpgradePanel::OnApplicationQuit() { GameManager::SaveGame(); }
+
 void ItemUpgradePanel::ShowRank() {
   const int rank = GameManager::CurrentRankIndex();  // Also gives a new save its total score.
   rankText->SetText(RankLine(rank));

@@ -51,6 +51,8 @@ class ItemUpgradePanel : public Component {
 
   static void Describe(TypeInfo<ItemUpgradePanel>& type);
   void Start() override { Show(); }
+  /// Saves what was equipped and upgraded, as leaving would.
+  void OnApplicationQuit() override;
 
   int selectedItem = 0;
 
