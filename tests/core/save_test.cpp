@@ -113,6 +113,20 @@ TEST_F(SaveTest, EachFailingFileCallLeavesTheOldSaveAndSaysSo) {
   EXPECT_EQ(CountLogged(LogLevel::Error, "could not be written"), 5);
 }
 
+TEST_F(SaveTest, AFailedSaveOnADiskWithNoRoomForTheLogStillLeavesATrace) {
+  StopEngine();
+  Files::Delete(options.dataFolder + "/log.txt");
+  Files::CreateFolder(options.dataFolder + "/log.txt");
+  testing::internal::CaptureStderr();
+  Restart();
+  {
+    const FileFailure fullDisk(FileCall::Write);
+    SaveScore(2);
+  }
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("error: The save could not be written"),
+            std::string::npos);
+}
+
 TEST_F(SaveTest, TheSignsOfASaveStayForAWhileAfterTheLatestOne) {
   SaveScore(1);
   RunFor(2);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <regex>
+#include <sstream>
 
 #include "engine/host/files.h"
 #include "engine/scene/scene_manager.h"
@@ -72,6 +74,20 @@ int EngineTest::CountLogged(LogLevel level, std::string_view text) const {
   return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const auto& line) {
     return line.first == level && line.second.find(text) != std::string::npos;
   }));
+}
+
+EngineTest::LogFileLines EngineTest::ReadLogFile(std::string_view text) {
+  StopEngine();
+  const std::regex counted(R"( \((\d+) more times in \d+ s\)$)");
+  LogFileLines found;
+  std::istringstream file(Files::ReadAll(options.dataFolder + "/log.txt").value_or(""));
+  for (std::string line; std::getline(file, line);) {
+    if (line.find(text) == std::string::npos) continue;
+    std::smatch count;
+    found.times += std::regex_search(line, count, counted) ? std::stol(count[1]) : 1;
+    found.lines.push_back(std::move(line));
+  }
+  return found;
 }
 
 void EngineTest::Hear(LogLevel level, std::string_view line) {

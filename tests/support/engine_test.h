@@ -55,6 +55,13 @@ class EngineTest : public testing::Test {
   /// The number of lines logged at a level so far that contain `text`.
   int CountLogged(LogLevel level, std::string_view text = {}) const;
 
+  struct LogFileLines {
+    std::vector<std::string> lines;  ///< That contain the text.
+    long times = 0;                  ///< That the text was logged, by the repeat counts.
+  };
+  /// Stops the engine, which closes its log file, and reads what the file says of `text`.
+  LogFileLines ReadLogFile(std::string_view text);
+
   EngineOptions options;
   std::unique_ptr<Engine> engine;
 

@@ -56,6 +56,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   Files::CreateFolder(options_.dataFolder);
   Log::OpenFile(options_.dataFolder + "/log.txt");
   Clock::Reset();
+  Log::SetClock(Time::unscaledTimeAsDouble());
   Random::Seed(options_.seed);
   facilities_ = std::make_unique<Facilities>(options_);
   RegisterEngineComponents(facilities_->types);
@@ -84,6 +85,7 @@ bool Engine::LoadSceneNow(const std::string& name) {
 void Engine::Step(float seconds, Painter* painter) {
   Facilities& f = *facilities_;
   Clock::BeginFrame(seconds);
+  Log::SetClock(Time::unscaledTimeAsDouble());
   f.input.BeginFrame();
   f.mailbox.Deliver();
 

@@ -3,11 +3,16 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 
+#include <algorithm>
 #include <array>
-#include <chrono>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <variant>
 #include <vector>
 
 namespace hedgelight {
@@ -16,17 +21,61 @@ namespace {
 constexpr std::size_t kMaxFileBytes = 1 << 20;
 constexpr std::size_t kOlderFilesKept = 1;
 constexpr int kLinesPerSecond = 5;
-constexpr int kRepeatsPerSecond = 1;
+/// A line that comes back within this many seconds of its last time is a repeat.
+constexpr double kRepeatSeconds = 5.0;
+constexpr double kFirstCountSeconds = 10.0;
+constexpr double kLongestCountSeconds = 600.0;
+/// Room kept for each line that is remembered, so that a steady frame that logs does not allocate.
+constexpr std::size_t kLineRoom = 192;
 
-/// Counts lines per key and second in a fixed table. Keys that share a slot evict each other,
-/// which lets more lines through, never fewer.
+std::uint64_t Mix(std::uint64_t key, std::uint64_t value) {
+  return key ^ (value + 0x9e3779b97f4a7c15ULL + (key << 6) + (key >> 2));
+}
+
+std::uint64_t HashOf(const FormatArgument::Value& value) {
+  const std::uint64_t bits = std::visit(
+      [](const auto& v) -> std::uint64_t {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::same_as<T, std::string_view>) {
+          return std::hash<std::string_view>()(v);
+        } else if constexpr (std::same_as<T, float>) {
+          return std::bit_cast<std::uint32_t>(v);
+        } else if constexpr (std::same_as<T, double>) {
+          return std::bit_cast<std::uint64_t>(v);
+        } else if constexpr (std::same_as<T, FormatArgument::Deferred>) {
+          return 0;
+        } else {
+          return static_cast<std::uint64_t>(v);
+        }
+      },
+      value);
+  return Mix(value.index(), bits);
+}
+
+/// Tells a line by its call site and arguments, without formatting it. Nothing for a line that
+/// prints an object, whose text only formatting shows.
+std::optional<std::uint64_t> KeyOf(LogLevel level, const char* literal, FormatArguments arguments) {
+  std::uint64_t key =
+      Mix(static_cast<std::uint64_t>(level), reinterpret_cast<std::uintptr_t>(literal));
+  for (const FormatArgument& argument : arguments) {
+    if (std::holds_alternative<FormatArgument::Deferred>(argument.value)) return std::nullopt;
+    key = Mix(key, HashOf(argument.value));
+  }
+  return key;
+}
+
+std::uint64_t KeyOf(LogLevel level, std::string_view text) {
+  return Mix(~static_cast<std::uint64_t>(level), std::hash<std::string_view>()(text));
+}
+
+/// Counts lines per call site and second in a fixed table. Keys that share a slot evict each
+/// other, which lets more lines through, never fewer.
 class RateLimiter {
  public:
-  bool Admit(std::size_t key, int perSecond) {
-    const auto now = std::chrono::steady_clock::now();
+  bool Admit(std::size_t key, double now) {
     Slot& slot = slots_[key % slots_.size()];
-    if (slot.key != key || now - slot.since >= std::chrono::seconds(1)) slot = {key, now, 0};
-    if (slot.count >= perSecond) return false;
+    if (slot.key != key || now < slot.since || now - slot.since >= 1.0) slot = {key, now, 0};
+    if (slot.count >= kLinesPerSecond) return false;
     ++slot.count;
     return true;
   }
@@ -34,17 +83,40 @@ class RateLimiter {
  private:
   struct Slot {
     std::size_t key = 0;
-    std::chrono::steady_clock::time_point since;
+    double since = 0.0;
     int count = 0;
   };
   std::array<Slot, 1021> slots_;
 };
 
+/// A line lately written, and how often it has come again since.
+struct Repeat {
+  std::uint64_t key = 0;
+  LogLevel level = LogLevel::Info;
+  std::string text;
+  double since = 0.0;  ///< When the count began.
+  double last = 0.0;   ///< When the line last came.
+  double countDue = 0.0;
+  double period = kFirstCountSeconds;
+  long count = 0;  ///< Not yet written.
+};
+
 struct LogState {
+  LogState() {
+    for (Repeat& repeat : repeats) repeat.text.reserve(kLineRoom);
+    countText.reserve(kLineRoom);
+  }
+
   std::recursive_mutex mutex;  ///< Recursive, since a listener or a `ToString` may log.
   std::unique_ptr<spdlog::logger> file;
+  bool fileWanted = false;  ///< Between opening and closing, whether or not it could be written.
+  bool writeFailed = false;
   std::vector<const LogListener::Callback*> listeners;
   RateLimiter limiter;
+  /// Lines that share a slot evict each other, whose counts are then written.
+  std::array<Repeat, 251> repeats;
+  std::string countText;
+  double now = 0.0;
   std::string spareText;  ///< Lent to each line in turn, so that lines do not allocate.
   int faults = 0;
   int loadErrors = 0;
@@ -60,8 +132,69 @@ const char* Label(LogLevel level) {
   return kLabels[static_cast<int>(level)];
 }
 
-void WriteToFile(LogLevel level, std::string_view text) {
-  if (State().file) State().file->info("{}: {}", Label(level), text);
+bool WriteToFile(LogLevel level, std::string_view text) {
+  LogState& state = State();
+  if (!state.file) return false;
+  state.writeFailed = false;
+  state.file->info("{}: {}", Label(level), text);
+  return !state.writeFailed;
+}
+
+/// Faults and load errors always reach the terminal, and so does what the file cannot take.
+void WriteLine(LogLevel level, std::string_view text) {
+  const bool forTerminal = level == LogLevel::Fault || level == LogLevel::LoadError;
+  if (WriteToFile(level, text) && !forTerminal) return;
+  // A load error starts with its file and line, as tools that jump to them expect.
+  const char* label = level == LogLevel::LoadError ? "" : Label(level);
+  std::fprintf(stderr, "%s%s%.*s\n", label, *label ? ": " : "", static_cast<int>(text.size()),
+               text.data());
+}
+
+void WriteCount(Repeat& repeat) {
+  if (repeat.count == 0) return;
+  std::string& text = State().countText;
+  text.clear();
+  AppendFormatted(text, "{} ({} more times in {} s)",
+                  {repeat.text, repeat.count, std::lround(repeat.last - repeat.since)});
+  WriteLine(repeat.level, text);
+  repeat.count = 0;
+}
+
+/// Counts a repeat of the line with `key`. False when the line is not a repeat, and is written.
+bool CountRepeat(std::uint64_t key) {
+  LogState& state = State();
+  Repeat& repeat = state.repeats[key % state.repeats.size()];
+  const double now = state.now;
+  if (repeat.key != key || now < repeat.last || now - repeat.last > kRepeatSeconds) return false;
+  ++repeat.count;
+  repeat.last = now;
+  if (now >= repeat.countDue) {
+    WriteCount(repeat);
+    repeat.since = now;
+    repeat.period = std::min(2 * repeat.period, kLongestCountSeconds);
+    repeat.countDue = now + repeat.period;
+  }
+  return true;
+}
+
+void WriteFirstTime(std::uint64_t key, LogLevel level, std::string_view text) {
+  LogState& state = State();
+  Repeat& repeat = state.repeats[key % state.repeats.size()];
+  WriteCount(repeat);
+  repeat.key = key;
+  repeat.level = level;
+  repeat.text = text;
+  repeat.since = repeat.last = state.now;
+  repeat.period = kFirstCountSeconds;
+  repeat.countDue = state.now + kFirstCountSeconds;
+  WriteLine(level, text);
+}
+
+void ForgetAllRepeats() {
+  for (Repeat& repeat : State().repeats) {
+    WriteCount(repeat);
+    repeat.key = 0;
+  }
 }
 
 void TellListeners(LogLevel level, std::string_view text) {
@@ -72,11 +205,8 @@ void TellListeners(LogLevel level, std::string_view text) {
 void Report(LogLevel level, std::string_view text, int& count) {
   const std::lock_guard lock(State().mutex);
   ++count;
-  if (State().limiter.Admit(std::hash<std::string_view>()(text), kRepeatsPerSecond)) {
-    std::fprintf(stderr, "%s%.*s\n", level == LogLevel::Fault ? "fault: " : "",
-                 static_cast<int>(text.size()), text.data());
-    WriteToFile(level, text);
-  }
+  const std::uint64_t key = KeyOf(level, text);
+  if (!CountRepeat(key)) WriteFirstTime(key, level, text);
   TellListeners(level, text);
 }
 
@@ -85,14 +215,21 @@ void Report(LogLevel level, std::string_view text, int& count) {
 void Log::Write(LogLevel level, const char* literal, FormatArguments arguments) {
   LogState& state = State();
   const std::lock_guard lock(state.mutex);
-  const bool toFile = state.file && (verbose || level != LogLevel::Info) &&
-                      state.limiter.Admit(reinterpret_cast<std::size_t>(literal), kLinesPerSecond);
-  if (!toFile && state.listeners.empty()) return;
+  bool written = state.fileWanted && (verbose || level != LogLevel::Info);
+  if (!written && state.listeners.empty()) return;
+
+  const std::optional<std::uint64_t> plainKey = KeyOf(level, literal, arguments);
+  if (written && plainKey && CountRepeat(*plainKey)) written = false;
+  written = written && state.limiter.Admit(reinterpret_cast<std::size_t>(literal), state.now);
+  if (!written && state.listeners.empty()) return;
 
   std::string text = std::move(state.spareText);
   text.clear();
   AppendFormatted(text, literal, arguments);
-  if (toFile) WriteToFile(level, text);
+  if (written) {
+    const std::uint64_t key = plainKey.value_or(KeyOf(level, text));
+    if (plainKey || !CountRepeat(key)) WriteFirstTime(key, level, text);
+  }
   TellListeners(level, text);
   state.spareText = std::move(text);
 }
@@ -106,24 +243,36 @@ void Log::LoadError(std::string_view text) {
 void Log::OpenFile(const std::string& path) {
   LogState& state = State();
   const std::lock_guard lock(state.mutex);
-  state.file.reset();
+  CloseFile();
   state.limiter = {};
   state.faults = state.loadErrors = 0;
+  state.fileWanted = true;
   try {
     state.file = std::make_unique<spdlog::logger>(
         "", std::make_shared<spdlog::sinks::rotating_file_sink_st>(
                 path, kMaxFileBytes, kOlderFilesKept, /*rotate_on_open=*/true));
-  } catch (const spdlog::spdlog_ex&) {
-    return;  // The game is still worth playing without a log.
+  } catch (const spdlog::spdlog_ex& error) {
+    // The game is still worth playing without a log file.
+    std::fprintf(stderr, "The log file cannot be written, so its lines come here: %s\n",
+                 error.what());
+    return;
   }
   state.file->set_pattern("%Y-%m-%d %T.%e %v");
-  state.file->set_error_handler([](const std::string&) {});
+  state.file->set_error_handler([](const std::string&) { State().writeFailed = true; });
   state.file->flush_on(spdlog::level::info);  // The last line before a crash matters most.
 }
 
 void Log::CloseFile() {
+  LogState& state = State();
+  const std::lock_guard lock(state.mutex);
+  ForgetAllRepeats();
+  state.file.reset();
+  state.fileWanted = false;
+}
+
+void Log::SetClock(double seconds) {
   const std::lock_guard lock(State().mutex);
-  State().file.reset();
+  State().now = seconds;
 }
 
 int Log::faultCount() {

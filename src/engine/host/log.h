@@ -13,6 +13,15 @@ enum class LogLevel { Info, Warning, Error, Fault, LoadError };
 
 /// The game's log; any thread may write to it. A call site is known by its literal, and only its
 /// first few lines of each second reach the file. A line that nobody will read is not formatted.
+///
+/// A line that comes again, at the same level, within a few seconds of its last time is a repeat:
+/// it is counted, not written. A line that keeps repeating has its count written after ten
+/// seconds, then after twice as long each time, up to every ten minutes; what is still counted when
+/// the file closes is written then. Counts are exact for lines of numbers and texts. A line that
+/// prints an object has to be formatted to be recognised, so only its call site's first few lines
+/// of each second are counted.
+///
+/// When the file cannot be opened or written, as on a full disk, its lines go to standard error.
 class Log {
  public:
   /// Whether Info lines reach the file.
@@ -36,9 +45,12 @@ class Log {
   /// An asset is broken or missing. Also reaches the terminal, unless it keeps repeating.
   static void LoadError(std::string_view text);
 
-  /// Starts a size-capped file and zeroes the counts. If it cannot be written, there is no file.
+  /// Starts a size-capped file and zeroes the counts.
   static void OpenFile(const std::string& path);
   static void CloseFile();
+  /// For the engine: the real time, in seconds, that rates and repeats are measured in. It is the
+  /// engine's own, so that a test that steps through an hour sees an hour's log.
+  static void SetClock(double seconds);
 
   static int faultCount();
   static int loadErrorCount();

@@ -40,7 +40,12 @@ TEST_F(ExecutableTest, RunsFromAnyFolderWithNoSoundDeviceAndNowhereToWrite) {
     const pid_t game = Launch("SDL_VIDEODRIVER=dummy ALSOFT_DRIVERS=none",
                               Format("--frames 8 --data-dir {}", dataFolder));
     EXPECT_EQ(StatusOf(game), 0) << dataFolder;
-    EXPECT_EQ(Output(), "");
+    // With nowhere to write, what the log file would hold comes to the terminal instead.
+    const std::string output = Output();
+    if (dataFolder == std::string_view("here"))
+      EXPECT_EQ(output, "");
+    else
+      EXPECT_NE(output.find("warning: There is no sound device"), std::string::npos) << output;
   }
   EXPECT_NE(Files::ReadAll(folder / "here/log.txt").value_or("").find("no sound"),
             std::string::npos);

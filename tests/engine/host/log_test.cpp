@@ -1,7 +1,12 @@
 #include "engine/host/log.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
+#include <optional>
+
+#include "support/engine_test.h"
 #include "support/temporary_folder.h"
 
 namespace hedgelight {
@@ -73,10 +78,127 @@ TEST_F(LogTest, TheFileStaysWithinItsCap) {
   EXPECT_LE(Files::List(folder.path).size(), 2u);
 }
 
-TEST_F(LogTest, AFileThatCannotBeWrittenIsDoneWithout) {
-  Log::OpenFile(folder / "log.txt/inside_a_file.txt");
-  Log::Error("{}", probe);
-  EXPECT_EQ(probe.printed, 0);
+/// Files can grow no further than `bytes` while it lives, as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : previousHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    const rlimit limit{bytes, previous_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit previous_{};
+  void (*previousHandler_)(int);
+};
+
+TEST_F(LogTest, WhatTheFileCannotTakeGoesToTheTerminalWithItsLevel) {
+  constexpr rlim_t kDiskBytes = 8192;
+  const struct {
+    const char* spoil;
+    bool opens;
+  } cases[] = {{"a folder in the file's place", false}, {"a full disk", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.spoil);
+    Log::OpenFile(folder / "log.txt");
+    std::optional<FileSizeLimit> fullDisk;
+    testing::internal::CaptureStderr();
+    if (c.opens) {
+      Log::Error("{}", std::string(2 * kDiskBytes, 'x'));
+      fullDisk.emplace(kDiskBytes);
+    } else {
+      Files::CreateFolder(folder / "log.txt.d");
+      Log::OpenFile(folder / "log.txt.d");
+    }
+    Log::Error("The save could not be written");
+    Log::Info("Nobody asked for this");
+    fullDisk.reset();
+    Log::Warning("There is room again");
+    const std::string terminal = testing::internal::GetCapturedStderr();
+
+    EXPECT_NE(terminal.find("error: The save could not be written\n"), std::string::npos);
+    EXPECT_EQ(terminal.find("Nobody asked"), std::string::npos);
+    EXPECT_EQ(terminal.find("xxx"), std::string::npos) << "what the file took is not repeated";
+    EXPECT_EQ(terminal.find("room again") == std::string::npos, c.opens);
+  }
+}
+
+class LogRepeatTest : public EngineTest {
+ protected:
+  ~LogRepeatTest() override { Log::verbose = false; }
+};
+
+void LogAt(LogLevel level, std::string_view text) {
+  switch (level) {
+    case LogLevel::Info:
+      return Log::Info("{}", text);
+    case LogLevel::Warning:
+      return Log::Warning("{}", text);
+    case LogLevel::Error:
+      return Log::Error("{}", text);
+    case LogLevel::Fault:
+      return Log::Fault(text);
+    case LogLevel::LoadError:
+      return Log::LoadError(text);
+  }
+}
+
+TEST_F(LogRepeatTest, ALineRepeatedEveryFrameForAnHourTakesAFewLinesAtItsLevel) {
+  constexpr float kFrame = 0.25f;
+  constexpr int kFrames = 3600 * 4;
+  const struct {
+    LogLevel level;
+    const char* label;
+  } cases[] = {{LogLevel::Info, "info"},
+               {LogLevel::Warning, "warning"},
+               {LogLevel::Error, "error"},
+               {LogLevel::Fault, "fault"},
+               {LogLevel::LoadError, "load error"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    StartEngine();
+    Log::verbose = true;
+    testing::internal::CaptureStderr();
+    for (int frame = 0; frame < kFrames; ++frame) {
+      LogAt(c.level, "The pond is still");
+      Log::Warning("A heron lands on {} leg", "one");
+      Step(kFrame);
+    }
+    const LogFileLines pond = ReadLogFile(": The pond is still");
+    const LogFileLines heron = ReadLogFile("warning: A heron lands on one leg");
+    testing::internal::GetCapturedStderr();
+    TakeFaults();
+
+    EXPECT_LE(pond.lines.size(), 15u);
+    EXPECT_EQ(pond.times, kFrames);
+    for (const std::string& line : pond.lines) {
+      EXPECT_NE(line.find(std::string(c.label) + ": The pond"), std::string::npos) << line;
+    }
+    EXPECT_EQ(heron.times, kFrames);
+  }
+}
+
+TEST_F(LogRepeatTest, ALineThatComesBackAfterAPauseIsWrittenAgain) {
+  const struct {
+    float pause;
+    std::size_t lines;
+  } cases[] = {{1, 2}, {4, 2}, {6, 3}, {60, 3}};
+  for (const auto& c : cases) {
+    StartEngine();
+    for (int time = 0; time < 3; ++time) {
+      Log::Error("The save could not be written");
+      Step(c.pause);
+    }
+    const LogFileLines save = ReadLogFile("error: The save could not be written");
+    EXPECT_EQ(save.lines.size(), c.lines) << c.pause << " s apart";
+    EXPECT_EQ(save.times, 3) << c.pause << " s apart";
+  }
 }
 
 }  // namespace

@@ -45,6 +45,17 @@ TEST_F(LevelKitTest, ACatchCostsOneLifeAndSendsEveryoneBackCalm) {
   EXPECT_FALSE(player().frozen);
 }
 
+TEST_F(LevelKitTest, AHedgehogDozingForTwentyMinutesAsksEveryFrameYetTheLogStaysShort) {
+  constexpr float kFrame = 0.1f;
+  StartLevel("P.");
+  RunFor(20 * 60, kFrame);
+  const int requests = CountLogged(LogLevel::Error, "Achievement requested");
+  const LogFileLines logged = ReadLogFile("error: Achievement requested");
+  EXPECT_GT(requests, (20 * 60 - 11) / kFrame) << "the doze counts from ten seconds on";
+  EXPECT_EQ(logged.times, requests);
+  EXPECT_LE(logged.lines.size(), 12u);
+}
+
 TEST_F(LevelKitTest, TheLevelIsLostWhenNoLifeIsLeft) {
   StartLevel("P.");
   run().lives = 0;
