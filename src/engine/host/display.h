@@ -19,6 +19,10 @@ struct DisplaySettings {
   bool operator==(const DisplaySettings&) const = default;
 };
 
+/// For a first start: the largest of `sizes` that fits in `area`, the part of the display that
+/// windows may use, with room for the window's frame and title. When none fits, what does.
+Resolution FirstWindowSize(Resolution area, const std::vector<Resolution>& sizes);
+
 /// Where `Screen` and `Cursor` meet the window: the game writes what it wants, and the window, if
 /// there is one, carries it out and writes back what it got.
 class Display : public Service<Display> {
@@ -27,6 +31,8 @@ class Display : public Service<Display> {
   Display();
 
   const DisplaySettings& settings() const { return settings_; }
+  /// False until a resolution is kept in the preferences, by an earlier run or by this one.
+  bool resolutionStored() const { return resolutionStored_; }
   /// Also puts them into the preferences.
   void SetSettings(const DisplaySettings& settings);
 
@@ -35,7 +41,10 @@ class Display : public Service<Display> {
   bool cursorVisible = true;
 
  private:
+  void Apply(const DisplaySettings& settings, bool keepResolution);
+
   DisplaySettings settings_;
+  bool resolutionStored_ = false;
 };
 
 }  // namespace hedgelight

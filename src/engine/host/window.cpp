@@ -54,6 +54,19 @@ void ChooseRenderer() {
   }
 }
 
+/// What was chosen before, or on a first start what fits the display that the window opens on.
+Resolution OpeningSize() {
+  Display& display = Display::Get();
+  SDL_Rect area{};
+  if (display.resolutionStored() || SDL_GetDisplayUsableBounds(0, &area) != 0) {
+    return display.settings().resolution;
+  }
+  DisplaySettings settings = display.settings();
+  settings.resolution = FirstWindowSize({area.w, area.h}, display.resolutions);
+  display.SetSettings(settings);
+  return display.settings().resolution;
+}
+
 SdlHandle<SDL_Window> OpenWindow(const std::string& title, Resolution size) {
   ChooseRenderer();
   return Own(
@@ -93,7 +106,7 @@ DisplayConnection::DisplayConnection() {
 DisplayConnection::~DisplayConnection() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Window::Window(const DisplayConnection& /*connection*/, const std::string& title)
-    : window_(OpenWindow(title, Display::Get().settings().resolution)),
+    : window_(OpenWindow(title, OpeningSize())),
       renderer_(Own(SDL_CreateRenderer(window_.get(), -1, 0), "cannot draw in the window")),
       painter_(*renderer_),
       applied_(Display::Get().settings()) {

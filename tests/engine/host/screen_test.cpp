@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "engine/host/files.h"
@@ -63,6 +64,42 @@ TEST_F(ScreenTest, TheWindowFollowsTheSettingsUntilItIsClosed) {
   SDL_Event quit{.type = SDL_QUIT};
   SDL_PushEvent(&quit);
   EXPECT_FALSE(window.PollEvents());
+}
+
+TEST_F(ScreenTest, AFirstWindowFitsTheDisplayAndAChosenSizeIsKept) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  const DisplayConnection connection;
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  SDL_Rect display{};
+  SDL_GetDisplayUsableBounds(0, &display);
+  ASSERT_EQ(display.w, 1024) << "the test display is assumed to be 1024 x 768";
+
+  std::optional<Window> window(std::in_place, connection, "Test");
+  window->PollEvents();
+  window->painter().BeginFrame();
+  EXPECT_EQ(window->painter().width(), 960);
+  EXPECT_EQ(window->painter().height(), 540);
+
+  Screen::SetResolution(1280, 720, false);
+  ASSERT_TRUE(Preferences::Save());
+  window.reset();
+  StartEngine();
+  window.emplace(connection, "Test");
+  window->PollEvents();
+  window->painter().BeginFrame();
+  EXPECT_EQ(window->painter().width(), 1280) << "a size once chosen is the player's";
+}
+
+TEST(FirstWindowSizeTest, IsTheLargestUsualSizeThatFitsWithItsFrame) {
+  const std::vector<Resolution> usual{{960, 540}, {1280, 720}, {1600, 900}, {1920, 1080}};
+  const struct {
+    Resolution area, size;
+  } cases[] = {{{1024, 768}, {960, 540}},   {{1366, 728}, {960, 540}},
+               {{1920, 1040}, {1600, 900}}, {{2560, 1400}, {1920, 1080}},
+               {{800, 600}, {784, 536}},    {{600, 300}, kSmallestResolution}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(FirstWindowSize(c.area, usual), c.size) << c.area.ToString();
+  }
 }
 
 TEST(FramePacerTest, HoldsFramesBackAndCutsAStallShort) {
