@@ -2,6 +2,7 @@
 
 #include "engine/host/format.h"
 #include "engine/scene/transform.h"
+#include "gameplay/level/trigger_zone.h"
 #include "gameplay/npc/patrol_npc.h"
 #include "playthrough/pilot.h"
 #include "support/level_test.h"
@@ -66,6 +67,32 @@ TEST_F(SpottedTest, APlayerWhoFleesAtOnceHasAFairMomentBeforeTheCatch) {
         << c.goose << (c.running ? " after a running player " : " after a walking player ")
         << c.distance << " units ahead";
   }
+}
+
+// The first goose is met on its way past the door from the start: one step back, or one aside
+// into a bush, is enough.
+TEST_F(SpottedTest, TheFirstGooseIsMetWithABushAtHand) {
+  LoadScene("level_01");
+  pilot.ReadDialogue();
+  const PatrolNpc& ada = Find<PatrolNpc>("Garden/Ada/Body");
+  pilot.WaitUntil([&] { return ada.waypointIndex == 3; }, "the last leg");
+  pilot.WaitUntil([&] { return ada.waypointIndex == 0; }, "the leg past the door");
+  PlacePlayer(Cell(20, 8));
+  pilot.WaitUntil([&] { return ada.alerted; }, "the alarm", 3);
+
+  pilot.Wait(kReactionSeconds);
+  Vector3 bush;
+  float nearest = kEscaped;
+  for (const Ref<TriggerZone>& zone : FindObjectsOfType<TriggerZone>()) {
+    const auto walk =
+        zone->name() == "Bush" ? pilot.WalkingDistance(zone->transform().position()) : std::nullopt;
+    if (walk && *walk < nearest) nearest = *walk, bush = zone->transform().position();
+  }
+  ASSERT_LT(nearest, 3.0f) << "a bush within reach";
+  pilot.Pursue([=] { return bush; }, [] { return player().frozen || player().hidden; }, "a bush");
+  pilot.Wait(5);
+  EXPECT_FALSE(player().frozen);
+  EXPECT_TRUE(player().hidden);
 }
 
 }  // namespace
