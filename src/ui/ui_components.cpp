@@ -11,6 +11,7 @@
 #include "ui/gallery/video_popup.h"
 #include "ui/helpers/carousel_selector.h"
 #include "ui/helpers/json_text_columns.h"
+#include "ui/helpers/option_row.h"
 #include "ui/helpers/page_switcher.h"
 #include "ui/helpers/scroll_to_selected.h"
 #include "ui/helpers/selection_helpers.h"
@@ -50,7 +51,7 @@ void RegisterUiComponents(TypeRegistry& types) {
   types.Add<StaticJoystick, PopupJoystick, DragFollowJoystick, ModeSwitchJoystick>();
   types.Add<CarouselSelector, PageSwitcher, ScrollToSelected, JsonTextColumns>();
   types.Add<SelectableAutoEnable, SelectedButtonInvoker>();
-  types.Add<SettingsMenu>();
+  types.Add<SettingsMenu, OptionRow>();
   types.Add<GalleryItem, GalleryMenu, GalleryUnlocker, VideoPopup>();
   types.Add<VideoGalleryEntry, VideoGalleryMenu>();
   types.Add<JukeboxMenu, JukeboxTrackButton, MusicPlayerPanel, SpriteWidget>();

@@ -17,6 +17,7 @@
 #include "engine/widgets/text.h"
 #include "engine/widgets/widget_selection.h"
 #include "support/input_helpers.h"
+#include "ui/helpers/option_row.h"
 
 namespace hedgelight {
 namespace {
@@ -67,10 +68,10 @@ Vector2 Aim(GameObject& widget) {
   return point;
 }
 
-/// A slider would take the move for itself.
+/// A slider or an option row would take the move for itself.
 bool LeadsAway(const Ref<Selectable>& control, MoveDirection direction) {
   const bool sideways = direction == MoveDirection::Left || direction == MoveDirection::Right;
-  return !(sideways && control.As<Slider>());
+  return !(sideways && (control.As<Slider>() || control.As<OptionRow>()));
 }
 
 /// The first move of a shortest way, by a breadth-first search.

@@ -44,6 +44,9 @@ bool IsConsole(RuntimePlatform platform) {
 
 int ResolutionCount() { return static_cast<int>(Screen::resolutions().size()); }
 
+/// Steps round a list of `count`, either way.
+int Wrap(int index, int step, int count) { return ((index + step) % count + count) % count; }
+
 void ShowVolume(Text& text, float volume) {
   text.SetText(FormatForPlayer(kVolumeFormat, volume * 100));
 }
@@ -74,7 +77,11 @@ void SettingsMenu::Describe(TypeInfo<SettingsMenu>& type) {
       .Hook("NextFrameCap", &SettingsMenu::NextFrameCap)
       .Hook("Apply", &SettingsMenu::Apply)
       .Hook("OnVolumeChanged", &SettingsMenu::OnVolumeChanged)
+      .Hook("PreviousResolution", &SettingsMenu::PreviousResolution)
+      .Hook("PreviousScreenMode", &SettingsMenu::PreviousScreenMode)
+      .Hook("PreviousFrameCap", &SettingsMenu::PreviousFrameCap)
       .Hook("NextLanguage", &SettingsMenu::NextLanguage)
+      .Hook("PreviousLanguage", &SettingsMenu::PreviousLanguage)
       .Hook("ToggleHudOption", &SettingsMenu::ToggleHudOption)
       .Hook("DebugAddLife", &SettingsMenu::DebugAddLife)
       .Hook("DebugShowNpcMarkers", &SettingsMenu::DebugShowNpcMarkers)
@@ -102,14 +109,20 @@ void SettingsMenu::Update() {
 
 void SettingsMenu::OnApplicationQuit() { GameManager::SaveGame(); }
 
-void SettingsMenu::NextResolution() {
-  resolutionIndex = (resolutionIndex + 1) % ResolutionCount();
+void SettingsMenu::NextResolution() { StepResolution(1); }
+void SettingsMenu::PreviousResolution() { StepResolution(-1); }
+
+void SettingsMenu::StepResolution(int step) {
+  resolutionIndex = Wrap(resolutionIndex, step, ResolutionCount());
   ShowResolution();
   Click();
 }
 
-void SettingsMenu::NextScreenMode() {
-  screenMode = (screenMode + 1) % kFullScreenModeCount;
+void SettingsMenu::NextScreenMode() { StepScreenMode(1); }
+void SettingsMenu::PreviousScreenMode() { StepScreenMode(-1); }
+
+void SettingsMenu::StepScreenMode(int step) {
+  screenMode = Wrap(screenMode, step, kFullScreenModeCount);
   Click();
 }
 
@@ -119,9 +132,12 @@ void SettingsMenu::ToggleVsync() {
   Click();
 }
 
-void SettingsMenu::NextFrameCap() {
+void SettingsMenu::NextFrameCap() { StepFrameCap(1); }
+void SettingsMenu::PreviousFrameCap() { StepFrameCap(-1); }
+
+void SettingsMenu::StepFrameCap(int step) {
   if (vsync) return audioSource->PlayOneShot(deniedClip);
-  frameCapIndex = (frameCapIndex + 1) % static_cast<int>(FrameRateCaps.size());
+  frameCapIndex = Wrap(frameCapIndex, step, static_cast<int>(FrameRateCaps.size()));
   ShowChosenFrameCap();
   Click();
 }
@@ -148,10 +164,13 @@ void SettingsMenu::OnVolumeChanged() {
   GameManager::SetVolumes(volumes);
 }
 
-void SettingsMenu::NextLanguage() {
+void SettingsMenu::NextLanguage() { StepLanguage(1); }
+void SettingsMenu::PreviousLanguage() { StepLanguage(-1); }
+
+void SettingsMenu::StepLanguage(int step) {
   const GameManager& game = *GameManager::Instance;
   const int current = IndexOr(game.languages, game.currentLanguage, 0);
-  GameManager::SetLanguage((current + 1) % static_cast<int>(game.languages.size()));
+  GameManager::SetLanguage(Wrap(current, step, static_cast<int>(game.languages.size())));
   LocalizedTextLine::RefreshAll();
   if (vsync) ShowChosenFrameCap();
   Click();

@@ -41,12 +41,17 @@ class SettingsMenu : public Component {
   void NextResolution();
   void NextScreenMode();
   void ToggleVsync();
-  /// Refused while vertical sync is chosen.
+  /// Refused while vertical sync is chosen, like `PreviousFrameCap`.
   void NextFrameCap();
+  // The way back, for the left key.
+  void PreviousResolution();
+  void PreviousScreenMode();
+  void PreviousFrameCap();
   void Apply();
 
   void OnVolumeChanged();
   void NextLanguage();
+  void PreviousLanguage();
   /// Does nothing outside a level, like the four below.
   void ToggleHudOption();
 
@@ -69,6 +74,10 @@ class SettingsMenu : public Component {
   int frameCapIndex = kDefaultFrameCapIndex;
 
  private:
+  void StepResolution(int step);
+  void StepScreenMode(int step);
+  void StepFrameCap(int step);
+  void StepLanguage(int step);
   void ReadDisplay();
   void ReadVolumes();
   void ShowResolution();

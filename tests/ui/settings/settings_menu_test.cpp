@@ -94,6 +94,63 @@ TEST_F(SettingsTest, VolumesAndLanguageChangeAtOnceAndAreSavedOnLeaving) {
   EXPECT_EQ(GameManager::Instance->currentLanguage->name, "text/german");
 }
 
+TEST_F(SettingsTest, LeftAndRightChangeTheSelectedRowAndUpAndDownMoveBetweenRows) {
+  for (const Device device : {Device::Keyboard, Device::Pad}) {
+    SCOPED_TRACE(static_cast<int>(device));
+    OpenTitle("{}");
+    Screen::SetResolution(1280, 720, false);
+    Screen::SetVSyncCount(0);
+    Screen::SetTargetFrameRate(60);
+    Use("More/Settings", device);
+
+    const struct {
+      const char* row;
+      bool right;
+      const char* value;
+    } presses[] = {{"Game/Language", true, "Deutsch"},
+                   {"Game/Language", false, "English"},
+                   {"Display/Resolution", false, "960 x 540"},
+                   {"Display/Resolution", false, "1920 x 1080"},
+                   {"Display/Resolution", true, "960 x 540"},
+                   {"Display/Mode", true, "Full screen"},
+                   {"Display/Mode", false, "Window"},
+                   {"Display/Mode", false, "Maximised"},
+                   {"Display/Frame Rate", false, "30"},
+                   {"Display/Frame Rate", false, "144"},
+                   {"Display/Frame Rate", true, "30"},
+                   {"Display/Sync", true, "Follows the display"},
+                   {"Display/Frame Rate", false, "Follows the display"},
+                   {"Display/Sync", false, "30"}};
+    for (const auto& press : presses) {
+      GameObject& row = Find(Format("Screen/Body/{}", press.row));
+      SteerTo(row, device);
+      if (device == Device::Pad) {
+        Tap(press.right ? KeyCode::PadRight : KeyCode::PadLeft);
+      } else {
+        Tap(press.right ? KeyCode::RightArrow : KeyCode::LeftArrow);
+      }
+      const bool sync = std::string_view(press.row) == "Display/Sync";
+      EXPECT_EQ(ValueOf(sync ? "Display/Frame Rate" : press.row), press.value)
+          << press.row << (press.right ? " right" : " left");
+      EXPECT_EQ(SelectedName(), row.name) << "the selection left the row";
+    }
+
+    const struct {
+      const char* from;
+      KeyCode key, padButton;
+      const char* to;
+    } moves[] = {{"Game/Language", KeyCode::DownArrow, KeyCode::PadDown, "Resolution"},
+                 {"Display/Resolution", KeyCode::UpArrow, KeyCode::PadUp, "Language"},
+                 {"Sound/Effects", KeyCode::DownArrow, KeyCode::PadDown, "Language"}};
+    for (const auto& move : moves) {
+      SteerTo(Find(Format("Screen/Body/{}", move.from)), device);
+      Tap(device == Device::Pad ? move.padButton : move.key);
+      EXPECT_EQ(SelectedName(), move.to) << "from " << move.from;
+    }
+    EXPECT_EQ(Screen::width(), 1280) << "a change took effect before it was applied";
+  }
+}
+
 TEST_F(SettingsTest, LevelOptionsDoNothingOnTheTitle) {
   OpenTitle("{}");
   Use("More/Settings");
