@@ -133,6 +133,18 @@ TEST_F(TitleTest, EveryDeviceGetsIntoEachScreenAndBackToItsButton) {
   }
 }
 
+TEST_F(TitleTest, EachEntryOpensAScreenOfTheSameNameInEitherLanguage) {
+  for (const int language : {0, 1}) {
+    OpenTitle(Format(R"({{"language": {}}})", language));
+    for (const char* screen : {"Upgrades", "Wardrobe", "Skins", "Jukebox", "Settings"}) {
+      const std::string entry = TextAt(Format("Home/Menu/More/{}/Label", screen));
+      Open(Format("More/{}", screen));
+      EXPECT_EQ(TextAt(Format("{}/Screen/Heading", screen)), entry) << "language " << language;
+      Leave(screen);
+    }
+  }
+}
+
 TEST_F(TitleTest, QuittingSaves) {
   OpenTitle();
   GameManager::EditSave([](const JsonNode& save) { save.Set(SaveKey::kTotalScore, 7); });

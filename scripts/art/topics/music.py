@@ -19,6 +19,8 @@ def record(c):
     for turn in (0, 180):
         with c.at(turn=turn):
             c.path("M0 0L22-51A56 56 0 0 1 46-32Z", p.WHITE, opacity=0.17)
+    # A pale ring round the label, so that a label of any colour stands out on the dark vinyl.
+    c.circle(0, 0, 27, p.MOONLIGHT)
     sticker(c, p.GOLD)
 
 

@@ -41,7 +41,7 @@ inline constexpr Color Color::clear{0, 0, 0, 0};
 inline constexpr Color Color::red{1, 0, 0};
 inline constexpr Color Color::green{0, 1, 0};
 inline constexpr Color Color::blue{0, 0, 1};
-inline constexpr Color Color::yellow{1, 1, 0};
+inline constexpr Color Color::yellow{1, 235.0f / 255, 4.0f / 255};
 inline constexpr Color Color::cyan{0, 1, 1};
 inline constexpr Color Color::magenta{1, 0, 1};
 

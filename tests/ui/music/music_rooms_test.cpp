@@ -2,11 +2,13 @@
 #include "core/audio/music_player.h"
 #include "engine/host/format.h"
 #include "engine/input/input_feed.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
 #include "support/input_helpers.h"
 #include "support/level_test.h"
 #include "support/menu_test.h"
+#include "ui/music/jukebox_menu.h"
 #include "ui/music/music_player_panel.h"
 
 namespace hedgelight {
@@ -56,6 +58,26 @@ TEST_F(MusicRoomsTest, JukeboxTracksUnlockWithTheirLevelOrAPurchase) {
     }
     EXPECT_EQ(named, c.unlocked) << c.save;
   }
+}
+
+TEST_F(MusicRoomsTest, EachJukeboxCategoryWearsItsColourOnAPaleRim) {
+  constexpr Color kYellow{1, 235.0f / 255, 4.0f / 255};
+  const std::map<std::string, Color, std::less<>> colours{
+      {"music.category.garden", kYellow},    {"music.category.company", kYellow},
+      {"music.category.daring", kYellow},    {"music.category.mischief", Color::green},
+      {"music.category.water", Color::blue}, {"music.category.moonlight", Color::magenta}};
+  OpenTitle();
+  Use("More/Jukebox");
+  for (int number = 1; number <= 12; ++number) {
+    const std::string& category = At(music().tracks, number - 1).categoryKey;
+    for (const char* part : {"Stripe", "Sticker"}) {
+      EXPECT_EQ(Find<Image>(Format("Track {:02}/{}", number, part)).color, colours.at(category))
+          << number << " " << part;
+    }
+    const Color rim = Find<Image>(Format("Track {:02}/Rim", number)).color;
+    EXPECT_GT(std::min({rim.r, rim.g, rim.b}), 0.9f) << number;
+  }
+  EXPECT_EQ(JukeboxMenu::TintFor("music.category.unknown"), Color::red);
 }
 
 TEST_F(MusicRoomsTest, AJukeboxTrackPlaysOnAfterLeavingUnlessStopped) {
