@@ -10,6 +10,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/host/format.h"
 #include "engine/host/log.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/type_info.h"
 #include "engine/widgets/text.h"
 #include "gameplay/characters/character_skin.h"
@@ -43,6 +44,8 @@ void UnlockableSelector::Describe(TypeInfo<UnlockableSelector>& type) {
       .Required("audioSource", &UnlockableSelector::audioSource)
       .Field("lockedClip", &UnlockableSelector::lockedClip)
       .Field("chosen", &UnlockableSelector::chosen)
+      .Field("lockedLook", &UnlockableSelector::lockedLook)
+      .Field("refused", &UnlockableSelector::refused)
       .Hook("Step", &UnlockableSelector::Step)
       .Hook("Choose", &UnlockableSelector::Choose)
       .Hook("ClearChoice", &UnlockableSelector::ClearChoice);
@@ -65,6 +68,7 @@ void UnlockableSelector::Start() {
 void UnlockableSelector::Update() {
   if (clones_.empty()) return titleText->SetText(LocalizationTable::GetLine("skins.none"));
   ShowSelection(false);
+  ShowLock();
   TintClones();
 }
 
@@ -129,6 +133,10 @@ void UnlockableSelector::MoveOverlay() {
   overlay->sprite = OverlaySprite(shownIndex_);
 }
 
+void UnlockableSelector::ShowLock() {
+  if (lockedLook) lockedLook->SetActive(IsLocked(shownIndex_));
+}
+
 Asset<Sprite> UnlockableSelector::OverlaySprite(int index) const {
   return index >= 0 && index < std::ssize(overlaySprites) ? At(overlaySprites, index) : nullptr;
 }
@@ -142,7 +150,10 @@ void UnlockableSelector::TintClones() {
 
 void UnlockableSelector::Choose() {
   if (!gameObject().activeSelf() || clones_.empty()) return;
-  if (IsLocked(shownIndex_)) return audioSource->PlayOneShot(lockedClip);
+  if (IsLocked(shownIndex_)) {
+    audioSource->PlayOneShot(lockedClip);
+    return refused.Invoke();
+  }
 
   const Ref<CharacterSkin> skin = At(skins, shownIndex_);
   if (skin->displayName == CharacterSkin::kDefaultName) {

@@ -27,6 +27,10 @@ class UnlockableSelector : public Component {
   Ref<AudioSource> audioSource;
   Asset<AudioClip> lockedClip;
   Event<> chosen;
+  /// Optional. Shown exactly while the skin in front is locked, over the control that chooses it,
+  /// so that it looks locked where it is chosen.
+  Ref<GameObject> lockedLook;
+  Event<> refused;  ///< A locked skin was confirmed; its clip has begun.
 
   void Step(int step);
   /// The skin with the default name stands for no choice at all.
@@ -47,6 +51,7 @@ class UnlockableSelector : public Component {
   void ShowSelection(bool force);
   void ShowTitle();
   void MoveOverlay();
+  void ShowLock();
   Asset<Sprite> OverlaySprite(int index) const;
   void TintClones();
   bool IsLocked(int index) const;
