@@ -14,6 +14,7 @@
 #include "core/events/delayed_event.h"
 #include "core/events/delayed_trigger.h"
 #include "core/events/event_relay.h"
+#include "core/events/hidden_while_paused.h"
 #include "core/events/mobile_platform_event.h"
 #include "core/events/selected_entry_events.h"
 #include "core/game_manager.h"
@@ -43,7 +44,7 @@ void RegisterCoreComponents(TypeRegistry& types) {
   types.Add<SceneLoader, FirstSceneLoader, PersistAcrossScenes, SceneEventTrigger>();
   types.Add<TimerManager, TimerText, TimedEventRunner>();
   types.Add<DelayedTrigger, DelayedEvent, EventRelay, SelectedEntryEvents>();
-  types.Add<AnimatorParameterSetter, MobilePlatformEvent>();
+  types.Add<AnimatorParameterSetter, MobilePlatformEvent, HiddenWhilePaused>();
   types.Add<MusicPlayer, SoundBank>();
   types.Add<PlatformStatsReporter, PlatformCredentials, SceneObjectLookup>();
   types.Add<PlatformAssetSwap, PlatformResumeHook>();

@@ -1,3 +1,4 @@
+#include "core/language/localization_table.h"
 #include "engine/animation/animator.h"
 #include "engine/graphics/camera.h"
 #include "engine/host/format.h"
@@ -159,6 +160,28 @@ TEST_F(HudTest, ThePauseKeysOpenAndCloseTheMenu) {
     EXPECT_TRUE(GameManager::IsGameplayActive());
     EXPECT_FALSE(IsShown("Pause Menu/Menu"));
   }
+}
+
+TEST_F(HudTest, NoticesAndPromptsKeepOutOfThePauseMenu) {
+  StartLevel("########\n#Ps..LL#\n########",
+             R"({"s": {prefab: props/sign, with: {text: level_01.geese}}})");
+  RunFor(0.5f);
+  hud().ShowNotice("A notice");
+  RunFor(0.5f);
+  const auto shown = [](std::string_view text) {
+    return std::ranges::count(ShownTexts(), text) > 0;
+  };
+  const std::string prompt = LocalizationTable::GetLine("prompt.read");
+  ASSERT_TRUE(shown("A notice") && shown(prompt));
+
+  Tap(KeyCode::Escape);
+  RunFor(0.2f);
+  EXPECT_TRUE(shown("A little rest"));
+  EXPECT_FALSE(shown("A notice"));
+  EXPECT_FALSE(shown(prompt));
+
+  Tap(KeyCode::Escape);
+  EXPECT_TRUE(shown("A notice") && shown(prompt)) << "they stayed hidden after the pause";
 }
 
 TEST_F(HudTest, TheMouseAlonePausesAndRestarts) {
