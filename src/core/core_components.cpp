@@ -21,6 +21,7 @@
 #include "core/input/action_key_trigger.h"
 #include "core/input/control_scheme_selector.h"
 #include "core/input/key_bindings.h"
+#include "core/input/pointer_picture.h"
 #include "core/language/list_text_joiner.h"
 #include "core/language/localized_text_line.h"
 #include "core/language/static_text_label.h"
@@ -40,7 +41,7 @@ namespace hedgelight {
 void RegisterCoreComponents(TypeRegistry& types) {
   types.Add<GameManager, SaveIndicator, SaveValueEvents>();
   types.Add<LocalizedTextLine, StaticTextLabel, ListTextJoiner>();
-  types.Add<KeyBindings, ControlSchemeSelector, ActionKeyTrigger>();
+  types.Add<KeyBindings, ControlSchemeSelector, ActionKeyTrigger, PointerPicture>();
   types.Add<SceneLoader, FirstSceneLoader, PersistAcrossScenes, SceneEventTrigger>();
   types.Add<TimerManager, TimerText, TimedEventRunner>();
   types.Add<DelayedTrigger, DelayedEvent, EventRelay, SelectedEntryEvents>();

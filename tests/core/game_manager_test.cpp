@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/graphics/sprite.h"
 #include "engine/host/screen.h"
 #include "engine/scene/scene_manager.h"
 #include "support/game_test.h"
@@ -60,6 +61,15 @@ TEST_F(GameManagerTest, APadHidesTheCursorButNotWhilePaused) {
   GameManager::SetPaused(false);
   RunFor(1.1f);
   EXPECT_FALSE(Cursor::visible());
+}
+
+TEST_F(GameManagerTest, ThePointerWearsTheGamesOwnPictureIntoEveryScene) {
+  WriteAsset("scenes/pond.yaml", "objects: [{name: Pike}]");
+  options.firstScene = "pond";
+  Restart();
+  Step();
+  ASSERT_TRUE(Cursor::picture()) << "the desktop's pointer, which may be a black cross";
+  EXPECT_EQ(Cursor::picture()->name(), "widgets/pointer");
 }
 
 TEST_F(GameManagerTest, ServicesTickOnlyAwayFromTheDesktop) {

@@ -1,5 +1,7 @@
 """Panels, controls and the backdrop that every menu shares, drawn in canvas units."""
 
+from dataclasses import replace
+
 from .. import motifs
 from .. import palette as p
 from ..canvas import PIXELS_PER_UNIT, STEPS_PER_UNIT, Sprite, ball, linear
@@ -82,6 +84,14 @@ def arrow(c):
     c.line("M-4-9L5 0L-4 9", p.WHITE, 5)
 
 
+def pointer(c):
+    """The mouse pointer, drawn from its tip, which lies 3 pixels in from the top left corner."""
+    outline = "M0 0V21L5.5 16.5L9 24.5L12.5 23L9 15H17.5Z"
+    with c.at(1.5, 2):
+        c.path(outline, p.NIGHT, opacity=0.35)
+    c.path(outline, linear((0, p.MOONLIGHT), (1, p.CREAM)), ink=2.5)
+
+
 def padlock(c):
     c.line("M-8-2V-8a8 8 0 0 1 16 0V-2", p.STONE, 4, ink=1.5)
     c.rect(-13, -3, 26, 20, linear((0, p.STRAW), (1, p.WOOD)), corner=5, ink=1.5)
@@ -149,6 +159,8 @@ def sprites():
     yield piece("tick", 32, 32, tick)
     yield piece("arrow", 32, 32, arrow)
     yield piece("padlock", 40, 40, padlock)
+    tip = 3 / PIXELS_PER_UNIT
+    yield replace(piece("pointer", 32, 32, pointer), below=2 - tip, behind=tip)
     yield piece("sprig", 40, 32, sprig)
     yield piece("flourish", 384, 32, flourish)
     yield piece("sky", 1280, 720, sky)

@@ -9,6 +9,7 @@
 namespace hedgelight {
 
 struct SdlDeleter {
+  void operator()(SDL_Cursor* cursor) const { SDL_FreeCursor(cursor); }
   void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
   void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
   void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }

@@ -39,6 +39,7 @@ class Display : public Service<Display> {
   Resolution size = kDefaultResolution;
   std::vector<Resolution> resolutions{{960, 540}, kDefaultResolution, {1600, 900}, {1920, 1080}};
   bool cursorVisible = true;
+  Asset<Sprite> cursorPicture;
 
  private:
   void Apply(const DisplaySettings& settings, bool keepResolution);

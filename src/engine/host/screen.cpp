@@ -1,5 +1,7 @@
 #include "engine/host/screen.h"
 
+#include <utility>
+
 #include "engine/host/display.h"
 #include "engine/host/format.h"
 
@@ -50,5 +52,9 @@ void Screen::SetTargetFrameRate(int framesPerSecond) {
 
 bool Cursor::visible() { return Display::Get().cursorVisible; }
 void Cursor::SetVisible(bool visible) { Display::Get().cursorVisible = visible; }
+const Asset<Sprite>& Cursor::picture() { return Display::Get().cursorPicture; }
+void Cursor::SetPicture(Asset<Sprite> picture) {
+  Display::Get().cursorPicture = std::move(picture);
+}
 
 }  // namespace hedgelight

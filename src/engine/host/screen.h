@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/asset.h"
+
 namespace hedgelight {
+
+class Sprite;
 
 enum class FullScreenMode { ExclusiveFullScreen, FullScreenWindow, MaximizedWindow, Windowed };
 inline constexpr int kFullScreenModeCount = 4;
@@ -48,6 +52,10 @@ class Cursor {
  public:
   static bool visible();
   static void SetVisible(bool visible);
+  /// What the pointer looks like; with none, it is whatever the desktop shows, which may be
+  /// nothing like a pointer. The sprite's pivot is the point that clicks.
+  static const Asset<Sprite>& picture();
+  static void SetPicture(Asset<Sprite> picture);
 };
 
 }  // namespace hedgelight

@@ -6,6 +6,8 @@
 #include <set>
 #include <string_view>
 
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture.h"
 #include "engine/host/log.h"
 
 namespace hedgelight {
@@ -150,11 +152,37 @@ int Window::frameRateLimit() const {
 }
 
 void Window::ApplySettings() {
+  ApplyCursorPicture();
   SDL_ShowCursor(Display::Get().cursorVisible ? SDL_ENABLE : SDL_DISABLE);
   const DisplaySettings& wanted = Display::Get().settings();
   if (wanted.vSync != applied_.vSync) SDL_RenderSetVSync(renderer_.get(), wanted.vSync);
   if (wanted.mode != applied_.mode || wanted.resolution != applied_.resolution) ApplyMode(wanted);
   applied_ = wanted;
+}
+
+void Window::ApplyCursorPicture() {
+  const Asset<Sprite>& wanted = Display::Get().cursorPicture;
+  if (wanted.get() == cursorPicture_) return;
+  cursorPicture_ = wanted.get();
+  SDL_SetCursor(SDL_GetDefaultCursor());
+  cursor_.reset();
+  if (!wanted) return;
+
+  // At its own size: 16 pixels to a unit, as the sprite's file gives it.
+  const PixelSize size{static_cast<int>(wanted->rect().width),
+                       static_cast<int>(wanted->rect().height)};
+  const Texture& picture = wanted->Rasterised(size, 0);
+  const SdlHandle<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<Pixel*>(picture.pixels().data()), picture.width(), picture.height(), 32,
+      picture.width() * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32));
+  const auto hot = [](float share, int pixels) {
+    return std::clamp(static_cast<int>(share * static_cast<float>(pixels)), 0, pixels - 1);
+  };
+  const int hotX = hot(wanted->pivot().x, picture.width());
+  const int hotY = hot(1 - wanted->pivot().y, picture.height());
+  if (surface) cursor_.reset(SDL_CreateColorCursor(surface.get(), hotX, hotY));
+  if (!cursor_) return Log::Warning("The pointer keeps the desktop's look: {}", SDL_GetError());
+  SDL_SetCursor(cursor_.get());
 }
 
 void Window::ApplyMode(const DisplaySettings& settings) {

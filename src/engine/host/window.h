@@ -34,6 +34,7 @@ class Window {
 
  private:
   void ApplySettings();
+  void ApplyCursorPicture();
   void ApplyMode(const DisplaySettings& settings);
   void Measure();
   void RememberSize();
@@ -44,6 +45,8 @@ class Window {
   SdlInput input_;
   DisplaySettings applied_;
   Vector2 sizeInPoints_;  ///< Fewer than its pixels on a high-density display.
+  SdlHandle<SDL_Cursor> cursor_;
+  const Sprite* cursorPicture_ = nullptr;  ///< The one that `cursor_` shows.
 };
 
 }  // namespace hedgelight
