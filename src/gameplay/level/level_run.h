@@ -59,7 +59,7 @@ class LevelRun : public RunningLevel {
   void Awake() override;
   void Update() override;
 
-  int lives = kDefaultLives;
+  int lives = kDefaultLives;  ///< Attempts yet to open. A catch that finds none loses the level.
   int pickups = 0;
   int streak = 0;  ///< Pickups in this attempt.
   int bestStreak = 0;
