@@ -21,6 +21,8 @@ constexpr Color kDimColour{0.5f, 0.5f, 0.5f, 1.0f};
 
 void ShowItem(Image& icon, int itemIndex) {
   const ChargeAbility& item = *At(Player::Instance->items, itemIndex);
+  // A slot can hold an item that is not equipped, which it must not offer.
+  icon.SetEnabled(item.IsEquipped());
   icon.sprite = item.icon;
   icon.color = item.ready ? Color::white : kDimColour;
 }

@@ -1,8 +1,10 @@
 #include "core/events/delayed_trigger.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/canvas_group.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/selectable.h"
+#include "gameplay/abilities/blink_ability.h"
 #include "gameplay/abilities/charge_ability.h"
 #include "support/input_helpers.h"
 #include "support/level_test.h"
@@ -162,6 +164,24 @@ TEST_F(TouchTest, TheButtonsInteractUseItemsAndOpenThePanel) {
   TouchOn(Find("Touch/Guide"));
   Step();
   EXPECT_TRUE(HudController::Instance->panelOpen);
+}
+
+TEST_F(TouchTest, ASlotShowsItsItemOnlyWhileThatIsEquipped) {
+  const struct {
+    std::string_view save;
+    bool first, second;
+  } cases[] = {{R"({"itemStates": [2, 2]})", true, true},
+               {R"({"itemStates": [1, 2]})", false, true},
+               {R"({"itemStates": [0, 2]})", false, true}};
+  for (const auto& c : cases) {
+    const TouchControlsOverlay& overlay = StartOnPhone(c.save);
+    player().items[0]->Refill();
+    StepFrames(2);
+    EXPECT_EQ(overlay.firstIconPaired->enabled(), c.first) << c.save;
+    EXPECT_EQ(overlay.secondIcon->enabled(), c.second) << c.save;
+    TouchOn(Find("Two Items/First"));
+    EXPECT_EQ(dynamic_cast<BlinkAbility&>(*player().items[0]).armed, c.first) << c.save;
+  }
 }
 
 }  // namespace
