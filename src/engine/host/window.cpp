@@ -77,6 +77,20 @@ SdlHandle<SDL_Window> OpenWindow(const std::string& title, Resolution size) {
       "cannot open a window");
 }
 
+/// Without a window manager, nobody answers SDL's request for a full screen, and a frame of the
+/// display's size would be drawn into the window as it was. So the window first covers the display
+/// itself; a window manager then takes it from there.
+void CoverDisplay(SDL_Window* window, const DisplaySettings& settings) {
+  SDL_Rect display{};
+  if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) != 0) return;
+  if (settings.mode == FullScreenMode::ExclusiveFullScreen) {
+    display.w = settings.resolution.width;
+    display.h = settings.resolution.height;
+  }
+  SDL_SetWindowPosition(window, display.x, display.y);
+  SDL_SetWindowSize(window, display.w, display.h);
+}
+
 /// The display's own modes, and those of the `usual` window sizes that fit on it.
 std::vector<Resolution> ListResolutions(int display, const std::vector<Resolution>& usual) {
   std::set<Resolution> sizes;
@@ -195,6 +209,7 @@ void Window::ApplyMode(const DisplaySettings& settings) {
     const SDL_DisplayMode mode{.w = width, .h = height};
     SDL_SetWindowDisplayMode(window, &mode);
   }
+  if (fullScreen != 0) CoverDisplay(window, settings);
   if (SDL_SetWindowFullscreen(window, fullScreen) != 0) {
     Log::Error("Could not change the screen mode: {}", SDL_GetError());
   }

@@ -88,6 +88,17 @@ TEST_F(ScreenTest, AFirstWindowFitsTheDisplayAndAChosenSizeIsKept) {
   window->PollEvents();
   window->painter().BeginFrame();
   EXPECT_EQ(window->painter().width(), 1280) << "a size once chosen is the player's";
+
+  const struct {
+    FullScreenMode mode;
+    int width;
+  } switches[] = {{FullScreenMode::FullScreenWindow, 1024}, {FullScreenMode::Windowed, 1280}};
+  for (const auto& c : switches) {
+    Screen::SetFullScreenMode(c.mode);
+    window->PollEvents();
+    window->painter().BeginFrame();
+    EXPECT_EQ(window->painter().width(), c.width) << static_cast<int>(c.mode);
+  }
 }
 
 TEST(FirstWindowSizeTest, IsTheLargestUsualSizeThatFitsWithItsFrame) {
