@@ -85,6 +85,8 @@ void DrawFrame(benchmark::State& state, const std::string& level) {
   const DisplayConnection connection;
   RunningGame game;
   Screen::SetVSyncCount(0);
+  // A first start would fit the window to the display; the figures are for this size.
+  Screen::SetResolution(kDefaultResolution.width, kDefaultResolution.height, false);
   Window window(connection, level);
   Tour tour(game, level);
   std::vector<double> frames;
