@@ -62,7 +62,7 @@ Routine SceneLoader::SceneLoadRoutine(std::string sceneName) {
   }
 
   if (load->failed) {
-    Log::Error("The scene \"{}\" was not loaded, and the game goes on where it was", sceneName);
+    Log::Error("The scene \"{}\" was not loaded; its loading screen has gone", sceneName);
     loadingInProgress = --screensLoading_ > 0;
     Destroy(gameObject());
     co_return;

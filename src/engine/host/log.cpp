@@ -160,7 +160,7 @@ void WriteCount(Repeat& repeat) {
   repeat.count = 0;
 }
 
-/// Counts a repeat of the line with `key`. False when the line is not a repeat, and is written.
+/// Counts the line with `key` if it repeats one lately written. False if not: it is to be written.
 bool CountRepeat(std::uint64_t key) {
   LogState& state = State();
   Repeat& repeat = state.repeats[key % state.repeats.size()];
