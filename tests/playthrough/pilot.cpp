@@ -157,7 +157,11 @@ void Pilot::Pursue(const std::function<Vector3()>& goal, const std::function<boo
       continue;
     }
     const Vector2 heading = HeadingFor(goal());
-    TiltStick(hazards ? Dodge(heading, hazards()) : heading);
+    if (steer) {
+      TiltStick(steer(heading));
+    } else {
+      TiltStick(hazards ? Dodge(heading, hazards()) : heading);
+    }
     Step();
   }
   TiltStick({});

@@ -32,6 +32,8 @@ class Pilot {
   std::function<void()> everyFrame;
   /// Optional. While it walks, it waits in front of these, and leaves one that it finds itself in.
   std::function<std::vector<Hazard>()> hazards;
+  /// Optional. Turns the way along the mesh into the tilt of the stick, in place of the dodge.
+  std::function<Vector2(Vector2 heading)> steer;
 
   void Step();
   void Tap(KeyCode key);
@@ -58,19 +60,21 @@ class Pilot {
   void CollectReachable();
   /// Also pulls each lever that it can get to. Throws if anything is left over.
   void CollectEverything();
+  /// Pulls one lever that it can get to, if there is one left.
+  bool PullALever();
   /// Walks through the open gate, up to the results.
   void Leave();
 
   /// The length of the walk there; nothing when there is no way, or a shut wicket bars it.
   std::optional<float> WalkingDistance(Vector3 point);
+  /// Which way to set off for a point, along the mesh where there is a way.
+  Vector2 HeadingFor(Vector3 goal);
   static Vector3 position();
   /// Whether the results or the lost screen show.
   static bool IsLevelOver();
 
  private:
-  Vector2 HeadingFor(Vector3 goal);
   Ref<GameObject> NearestCollectable();
-  bool PullALever();
 
   float frameTime_;
   NavMeshPath route_;

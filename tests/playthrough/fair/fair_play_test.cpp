@@ -1,0 +1,45 @@
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "playthrough/fair/fair_run_test.h"
+#include "playthrough/fair/fair_script.h"
+
+namespace hedgelight {
+namespace {
+
+class FairPlayTest : public FairRunTest, public testing::WithParamInterface<int> {};
+
+TEST_P(FairPlayTest, WinsWithEveryCharacterLive) {
+  const GardenOutcome outcome = PlayFairly(GetParam());
+  EXPECT_TRUE(outcome.won) << outcome.failure;
+  EXPECT_EQ(outcome.lanterns, outcome.lanternCount);
+  EXPECT_LT(outcome.catches, outcome.livesAtStart);
+}
+
+INSTANTIATE_TEST_SUITE_P(Garden, FairPlayTest, testing::ValuesIn(FairScript::Gardens()),
+                         testing::PrintToStringParamName());
+
+int FromEnvironment(const char* name, int otherwise) {
+  const char* value = std::getenv(name);
+  return value ? std::stoi(value) : otherwise;
+}
+
+/// One cell of the difficulty table, which scripts/difficulty.sh fills by running this with
+/// HEDGELIGHT_GARDEN and HEDGELIGHT_SEED set. It prints the row and passes whatever the outcome.
+class DifficultyTest : public FairRunTest {};
+
+TEST_F(DifficultyTest, DISABLED_PlaysTheGardenThatTheEnvironmentNames) {
+  const int garden = FromEnvironment("HEDGELIGHT_GARDEN", 1);
+  const auto seed = static_cast<unsigned>(FromEnvironment("HEDGELIGHT_SEED", 1));
+  options.seed = seed;
+  Restart();
+  const GardenOutcome outcome = PlayFairly(garden);
+  std::cout << "row: " << outcome.Row(garden, seed) << std::endl;
+  if (std::getenv("HEDGELIGHT_CATCHES") == nullptr) return;
+  for (const std::string& report : outcome.catchReports) std::cout << "caught: " << report << "\n";
+  TakeFaults();
+}
+
+}  // namespace
+}  // namespace hedgelight

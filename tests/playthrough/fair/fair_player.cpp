@@ -1,0 +1,266 @@
+#include "playthrough/fair/fair_player.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/host/engine.h"
+#include "engine/host/format.h"
+#include "engine/host/time.h"
+#include "engine/math/mathf.h"
+#include "engine/math/quaternion.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/transform.h"
+#include "gameplay/characters/character_motor.h"
+#include "gameplay/level/level_run.h"
+#include "gameplay/level/magnet_pickup.h"
+#include "gameplay/level/trigger_zone.h"
+#include "gameplay/player/player.h"
+#include "playthrough/pilot.h"
+
+namespace hedgelight {
+namespace {
+
+/// It looks this far ahead along each way it might take.
+constexpr float kLookAheadSeconds[] = {0.15f, 0.3f, 0.5f, 0.75f, 1.0f};
+constexpr int kWays = 16;
+/// A detour must still lead this much toward the goal.
+constexpr float kLeastProgress = 0.4f;
+/// How long it gives any one spark or acorn before it tries the next, and how long it goes on
+/// looking for more without finding any.
+constexpr float kFetchSeconds = 15.0f;
+constexpr float kFruitlessSeconds = 40.0f;
+/// It stays in a bush this long after the last chase that it saw.
+constexpr float kCalmSeconds = 2.0f;
+constexpr float kFurthestBush = 7.0f;
+constexpr int kLanternRounds = 6;
+constexpr int kPickupRounds = 2;
+/// Nobody plays one garden for longer than this without giving up.
+constexpr float kLongestPlaySeconds = 900.0f;
+constexpr float kQuickestReactionSeconds = 0.2f;
+constexpr float kHesitationSeconds = 0.5f;
+
+Vector3 Flat(Vector2 v) { return {v.x, 0.0f, v.y}; }
+Vector3 PlaceOf(const GameObject& object) { return object.transform().position(); }
+
+bool IsGone(const Ref<GameObject>& one) { return !one || !one->activeInHierarchy(); }
+
+std::vector<Ref<GameObject>> Lanterns() {
+  std::vector<Ref<GameObject>> all = LevelRun::Instance->targets;
+  std::erase_if(all, IsGone);
+  return all;
+}
+
+std::vector<Ref<GameObject>> SparksAndAcorns() {
+  std::vector<Ref<GameObject>> all = LevelRun::Instance->secrets;
+  for (const Ref<MagnetPickup>& pickup : MagnetPickup::Registry) {
+    if (pickup && !pickup->attracted) all.push_back(pickup->gameObject());
+  }
+  std::erase_if(all, IsGone);
+  return all;
+}
+
+float Speed() {
+  const Player& player = *Player::Instance;
+  return player.running ? player.runSpeed : player.walkSpeed;
+}
+
+/// Walking that way for so long; it stops at a wall.
+Vector3 After(Vector3 here, Vector3 way, float seconds) {
+  float distance = Speed() * seconds;
+  const LayerMask walls = LayerMask::Only(Layers::NameToLayer("Wall"));
+  if (const auto wall = Physics::Raycast(here, way, distance, walls)) distance = wall->distance;
+  return here + way * distance;
+}
+
+bool IsSafeWay(const DangerField& field, Vector3 here, Vector2 way) {
+  return std::ranges::all_of(kLookAheadSeconds, [&](float seconds) {
+    return field.IsSafe(After(here, Flat(way), seconds), seconds);
+  });
+}
+
+Vector2 Way(int i) {
+  const float radians = Mathf::PI * 2.0f * static_cast<float>(i) / kWays;
+  return {Mathf::Cos(radians), Mathf::Sin(radians)};
+}
+
+}  // namespace
+
+FairPlayer::FairPlayer(Pilot& pilot)
+    : pilot(pilot), random_(Engine::Get().options().seed), attempts_(LevelRun::Instance->misses) {
+  pilot.everyFrame = [this] { AfterFrame(); };
+  pilot.steer = [this](Vector2 heading) { return Steer(heading); };
+  perception_.hazards = [&pilot] {
+    return pilot.hazards ? pilot.hazards() : std::vector<Hazard>{};
+  };
+}
+
+FairPlayer::~FairPlayer() {
+  pilot.everyFrame = nullptr;
+  pilot.steer = nullptr;
+}
+
+std::string_view FairPlayer::lastMove() const {
+  constexpr std::string_view kNames[] = {"ahead", "detour", "wait",  "retreat",
+                                         "flee",  "hide",   "hidden"};
+  return kNames[static_cast<int>(lastMove_)];
+}
+
+void FairPlayer::Hesitate() {
+  if (Time::time() < nextHesitation_) return;
+  nextHesitation_ = Time::time() + kHesitationSeconds;
+  reactionSeconds_ = random_.Range(kQuickestReactionSeconds, Perception::kSlowestReactionSeconds);
+}
+
+void FairPlayer::AfterFrame() {
+  if (LevelRun::Instance->elapsed > kLongestPlaySeconds) {
+    throw std::runtime_error(Format("It gave up after {} seconds", kLongestPlaySeconds));
+  }
+  // A respawn sends everybody home, so what it had in mind no longer holds.
+  if (std::exchange(attempts_, LevelRun::Instance->misses) != attempts_) perception_.Forget();
+  perception_.Look();
+  if (everyFrame) everyFrame();
+}
+
+void FairPlayer::GatherAndLeave() {
+  pilot.ReadDialogue();
+  pilot.SetRunning(true);
+  GatherLanterns();
+  GatherTheRest();
+  Leave();
+}
+
+void FairPlayer::GatherLanterns() { Gather(Lanterns, kLanternRounds, Mathf::Infinity); }
+
+void FairPlayer::GatherTheRest() { Gather(SparksAndAcorns, kPickupRounds, kFruitlessSeconds); }
+
+void FairPlayer::Leave() { pilot.Leave(); }
+
+void FairPlayer::Gather(const Wanted& wanted, int rounds, float patience) {
+  float lastFound = Time::time();
+  for (int round = 0; round < rounds; ++round) {
+    std::vector<Ref<GameObject>> skipped;
+    while (const Ref<GameObject> next = NearestOf(wanted(), skipped)) {
+      if (Time::time() - lastFound > patience) return;
+      if (Fetch(next)) {
+        lastFound = Time::time();
+      } else {
+        skipped.push_back(next);
+      }
+    }
+    if (!pilot.PullALever() && skipped.empty()) return;
+  }
+}
+
+Ref<GameObject> FairPlayer::NearestOf(const std::vector<Ref<GameObject>>& candidates,
+                                      const std::vector<Ref<GameObject>>& skipped) {
+  const Vector3 here = Pilot::position();
+  std::vector<std::pair<float, Ref<GameObject>>> byAir;
+  for (const Ref<GameObject>& one : candidates) {
+    if (std::ranges::find(skipped, one) == skipped.end()) {
+      byAir.emplace_back(Vector3::Distance(here, PlaceOf(*one)), one);
+    }
+  }
+  std::ranges::stable_sort(byAir, {}, [](const auto& entry) { return entry.first; });
+
+  Ref<GameObject> nearest;
+  float shortest = Mathf::Infinity;
+  for (const auto& [distance, candidate] : byAir) {
+    if (distance >= shortest) break;
+    const float walk = pilot.WalkingDistance(PlaceOf(*candidate)).value_or(Mathf::Infinity);
+    if (walk >= shortest) continue;
+    shortest = walk;
+    nearest = candidate;
+  }
+  return nearest;
+}
+
+bool FairPlayer::Fetch(const Ref<GameObject>& one) {
+  const float until = Time::time() + kFetchSeconds;
+  pilot.Pursue([&] { return PlaceOf(*one); }, [&] { return IsGone(one) || Time::time() > until; },
+               one->name);
+  return IsGone(one);
+}
+
+Vector2 FairPlayer::Steer(Vector2 heading) {
+  Hesitate();
+  const DangerField field(perception_.Recall(reactionSeconds_), Time::time());
+  if (field.IsChased()) lastChasedAt_ = Time::time();
+  if (Player::Instance->hidden) {
+    lastMove_ = Move::Hidden;
+    return StayHidden(field, heading);
+  }
+  if (field.IsChased()) {
+    if (const auto bush = BushToHideIn(field)) {
+      lastMove_ = Move::Hide;
+      return pilot.HeadingFor(*bush);
+    }
+  }
+  return Choose(field, heading);
+}
+
+Vector2 FairPlayer::StayHidden(const DangerField& field, Vector2 heading) {
+  if (Time::time() - lastChasedAt_ < kCalmSeconds) return Vector2::zero;
+  return IsSafeWay(field, Pilot::position(), heading) ? heading : Vector2::zero;
+}
+
+Vector2 FairPlayer::Choose(const DangerField& field, Vector2 heading) {
+  const Vector3 here = Pilot::position();
+  lastMove_ = Move::Ahead;
+  if (IsSafeWay(field, here, heading)) return heading;
+
+  const auto safeNearest = [&](float leastProgress) -> std::optional<Vector2> {
+    std::optional<Vector2> best;
+    float bestProgress = leastProgress;
+    for (int i = 0; i < kWays; ++i) {
+      const float progress = Vector2::Dot(Way(i), heading);
+      if (progress >= bestProgress && IsSafeWay(field, here, Way(i))) {
+        best = Way(i);
+        bestProgress = progress;
+      }
+    }
+    return best;
+  };
+  lastMove_ = Move::Detour;
+  if (const auto detour = safeNearest(kLeastProgress)) return *detour;
+  lastMove_ = Move::Wait;
+  if (IsSafeWay(field, here, Vector2::zero)) return Vector2::zero;
+  lastMove_ = Move::Retreat;
+  if (const auto retreat = safeNearest(-1.0f)) return *retreat;
+  lastMove_ = Move::Flee;
+
+  Vector2 away = Vector2::zero;
+  float least = field.Threat(here);
+  for (int i = 0; i < kWays; ++i) {
+    const float threat = field.Threat(After(here, Flat(Way(i)), 0.5f));
+    if (threat < least) {
+      least = threat;
+      away = Way(i);
+    }
+  }
+  return away;
+}
+
+std::optional<Vector3> FairPlayer::BushToHideIn(const DangerField& field) {
+  std::optional<Vector3> nearest;
+  float shortest = kFurthestBush;
+  for (const Ref<TriggerZone>& zone : FindObjectsOfType<TriggerZone>()) {
+    if (zone->gameObject().name != "Bush") continue;
+    const Vector3 bush = PlaceOf(zone->gameObject());
+    if (!Perception::IsOnScreen(bush)) continue;
+    const float walk = pilot.WalkingDistance(bush).value_or(Mathf::Infinity);
+    const bool nearerThanAChaser =
+        std::ranges::none_of(field.characters(), [&](const Sighting& one) {
+          return one.chasing && Vector3::Distance(one.position, bush) < walk;
+        });
+    if (walk < shortest && nearerThanAChaser) {
+      shortest = walk;
+      nearest = bush;
+    }
+  }
+  return nearest;
+}
+
+}  // namespace hedgelight
