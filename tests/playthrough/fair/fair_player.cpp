@@ -132,7 +132,18 @@ void FairPlayer::GatherAndLeave() {
   Leave();
 }
 
-void FairPlayer::GatherLanterns() { Gather(Lanterns, kLanternRounds, Mathf::Infinity); }
+void FairPlayer::GatherLanterns(int leaveUnlit) {
+  const auto allButLast = [leaveUnlit] {
+    std::vector<Ref<GameObject>> lanterns = Lanterns();
+    const Vector3 gate = LevelRun::Instance->transform().Find("Exit")->position();
+    std::ranges::sort(lanterns, std::greater{}, [&](const Ref<GameObject>& one) {
+      return Vector3::Distance(PlaceOf(*one), gate);
+    });
+    lanterns.resize(std::max<std::ptrdiff_t>(0, std::ssize(lanterns) - leaveUnlit));
+    return lanterns;
+  };
+  Gather(allButLast, kLanternRounds, Mathf::Infinity);
+}
 
 void FairPlayer::GatherTheRest() { Gather(SparksAndAcorns, kPickupRounds, kFruitlessSeconds); }
 

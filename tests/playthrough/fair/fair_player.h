@@ -37,7 +37,8 @@ class FairPlayer {
   /// Every lantern, pulling the levers that open the way to them, then each spark and acorn that it
   /// gets to within a while, then the gate.
   void GatherAndLeave();
-  void GatherLanterns();
+  /// Leaves that many unlit, those nearest the gate.
+  void GatherLanterns(int leaveUnlit = 0);
   /// Gives up on any one that it can't get to safely within a while, and on the rest once it has
   /// found none for a while.
   void GatherTheRest();
