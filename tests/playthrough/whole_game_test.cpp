@@ -6,6 +6,8 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_manager.h"
 #include "gameplay/level/level_run.h"
+#include "playthrough/fair/fair_player.h"
+#include "playthrough/fair/fair_script.h"
 #include "playthrough/level_script.h"
 #include "playthrough/pilot.h"
 #include "support/menu_test.h"
@@ -30,6 +32,17 @@ class WholeGameTest : public MenuTest {
   void AwaitScene(const std::string& scene, float seconds = 5) {
     pilot.WaitUntil([&] { return SceneManager::activeSceneName() == scene; }, scene, seconds);
     pilot.Wait(1);  // The loading screen fades.
+  }
+
+  /// With its characters live where the fair player has a plan for the garden, else frozen.
+  void PlayGarden(int level, bool live) {
+    if (live && FairScript::Has(level)) {
+      FairPlayer player(pilot);
+      FairScript::Play(level, player);
+    } else {
+      LevelScript::Play(level, pilot);
+    }
+    pilot.everyFrame = nullptr;
   }
 
   void DozeOff() {
@@ -120,6 +133,25 @@ class WholeGameTest : public MenuTest {
   Pilot pilot{1.0f / 30.0f};
 };
 
+TEST_F(WholeGameTest, IsPlayedWithItsCharactersLiveFromAnEmptyFolderToTheEndOfTheCredits) {
+  ReopenTitle();
+  Use("Play/Continue");
+  for (int level = 1; level <= kLevelCount; ++level) {
+    AwaitScene(Format("level_{:02}", level));
+    PlayGarden(level, true);
+    PassTheResults();
+  }
+  AwaitScene("credits");
+  AwaitScene("title", 180);
+
+  ReopenTitle();
+  for (int level = 0; level < kLevelCount; ++level) {
+    EXPECT_TRUE(IsLevelCleared(level)) << "level " << level + 1;
+  }
+  EXPECT_TRUE(GameManager::ReadSave()[SaveKey::kCreditsSeen].AsBool());
+}
+
+// Every medal and the last rank ask for runs without a catch, which only frozen characters promise.
 TEST_F(WholeGameTest, IsPlayedFromAnEmptyFolderToTheCreditsAndEarnsEverything) {
   ReopenTitle();
   Use("Play/Continue");
@@ -127,8 +159,7 @@ TEST_F(WholeGameTest, IsPlayedFromAnEmptyFolderToTheCreditsAndEarnsEverything) {
   for (int level = 1; level <= kLevelCount; ++level) {
     AwaitScene(Format("level_{:02}", level));
     if (level == 1) DozeOff();
-    LevelScript::Play(level, pilot);
-    pilot.everyFrame = nullptr;
+    PlayGarden(level, false);
     pickups += LevelRun::Instance->pickups;
     PassTheResults();
   }

@@ -35,6 +35,8 @@ constexpr float kFruitlessSeconds = 40.0f;
 /// It stays in a bush this long after the last chase that it saw.
 constexpr float kCalmSeconds = 2.0f;
 constexpr float kFurthestBush = 7.0f;
+/// Of the gate's open threshold, with the hedgehog's own reach.
+constexpr float kThresholdRadius = 1.2f;
 constexpr int kLanternRounds = 6;
 constexpr int kPickupRounds = 2;
 /// Nobody plays one garden for longer than this without giving up.
@@ -147,7 +149,10 @@ void FairPlayer::GatherLanterns(int leaveUnlit) {
 
 void FairPlayer::GatherTheRest() { Gather(SparksAndAcorns, kPickupRounds, kFruitlessSeconds); }
 
-void FairPlayer::Leave() { pilot.Leave(); }
+void FairPlayer::Leave() {
+  leaving_ = true;
+  pilot.Leave();
+}
 
 void FairPlayer::Gather(const Wanted& wanted, int rounds, float patience) {
   float lastFound = Time::time();
@@ -197,7 +202,13 @@ bool FairPlayer::Fetch(const Ref<GameObject>& one) {
 
 Vector2 FairPlayer::Steer(Vector2 heading) {
   Hesitate();
-  const DangerField field(perception_.Recall(reactionSeconds_), Time::time());
+  Memory memory = perception_.Recall(reactionSeconds_);
+  // Stepping through the open gate ends the level, which only `Leave` means to do.
+  const Ref<Transform> threshold = LevelRun::Instance->transform().Find("Exit/Threshold");
+  if (!leaving_ && threshold && threshold->gameObject().activeInHierarchy()) {
+    memory.hazards.push_back({threshold->position(), kThresholdRadius});
+  }
+  const DangerField field(std::move(memory), Time::time());
   if (field.IsChased()) lastChasedAt_ = Time::time();
   if (Player::Instance->hidden) {
     lastMove_ = Move::Hidden;

@@ -79,6 +79,7 @@ class FairPlayer {
   float reactionSeconds_ = 0.25f;
   float nextHesitation_ = 0.0f;
   Move lastMove_ = Move::Ahead;
+  bool leaving_ = false;
   int attempts_ = 0;
   float lastChasedAt_ = 0.0f;
 };
