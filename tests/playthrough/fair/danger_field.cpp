@@ -35,7 +35,8 @@ bool IsWallBetween(Vector3 from, Vector3 to) {
 
 }  // namespace
 
-DangerField::DangerField(Memory memory, float now) : memory_(std::move(memory)), now_(now) {
+DangerField::DangerField(Memory memory, float now, float caution)
+    : memory_(std::move(memory)), now_(now), caution_(caution) {
   // A frozen character, and a lurker that shows only its fin, can neither see nor catch.
   std::erase_if(memory_.characters,
                 [](const Sighting& one) { return one.frozen || (!one.senses && !one.stirring); });
@@ -50,14 +51,16 @@ bool DangerField::CouldSpot(const Sighting& character, Vector3 from, Vector3 poi
   const Vector3 offset{point.x - from.x, 0.0f, point.z - from.z};
   const float distance = Flat(offset);
   if (!character.senses) return distance < kLurkerSpace;
-  if (distance < kPersonalSpace + character.velocity.magnitude() * kTurnSeconds) return true;
+  const float turn = character.velocity.magnitude() * kTurnSeconds * caution_;
+  if (distance < kPersonalSpace + turn) return true;
   if (character.chasing) {
     if (distance < kChaserSpace) return true;
-    if (distance > character.reach + kConeMargin) return false;
+    if (distance > character.reach + kConeMargin * caution_) return false;
     return !IsWallBetween(from, point);
   }
-  if (distance > character.reach + kConeMargin) return false;
-  if (Vector3::Angle(character.facing, offset) > character.halfAngle + kAngleMargin) return false;
+  if (distance > character.reach + kConeMargin * caution_) return false;
+  const float halfAngle = character.halfAngle + kAngleMargin * caution_;
+  if (Vector3::Angle(character.facing, offset) > halfAngle) return false;
   return !IsWallBetween(from, point);
 }
 

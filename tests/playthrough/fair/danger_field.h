@@ -12,8 +12,9 @@ namespace hedgelight {
 /// person who expects each one to carry on as it was going.
 class DangerField {
  public:
-  /// `now` is the game time that the sightings are carried forward to.
-  DangerField(Memory memory, float now);
+  /// `now` is the game time that the sightings are carried forward to. `caution` scales the room
+  /// it leaves for what it can't foresee, from 1 for the most down to 0 for none.
+  DangerField(Memory memory, float now, float caution = 1.0f);
 
   /// Whether standing there, so many seconds from now, keeps out of every cone, reach and ring.
   bool IsSafe(Vector3 point, float seconds) const;
@@ -29,6 +30,7 @@ class DangerField {
 
   Memory memory_;
   float now_;
+  float caution_;
 };
 
 }  // namespace hedgelight

@@ -39,6 +39,13 @@ constexpr float kFurthestBush = 7.0f;
 constexpr float kThresholdRadius = 1.2f;
 constexpr int kLanternRounds = 6;
 constexpr int kPickupRounds = 2;
+/// Someone who has waited this long in one place grows bolder, down to the least caution after
+/// the second figure more.
+constexpr float kPatientSeconds = 8.0f;
+constexpr float kBoldingSeconds = 20.0f;
+constexpr float kLeastCaution = 0.25f;
+/// Further than this from where it began waiting, it has stopped waiting.
+constexpr float kFidget = 0.5f;
 /// Nobody plays one garden for longer than this without giving up.
 constexpr float kLongestPlaySeconds = 900.0f;
 constexpr float kQuickestReactionSeconds = 0.2f;
@@ -208,7 +215,7 @@ Vector2 FairPlayer::Steer(Vector2 heading) {
   if (!leaving_ && threshold && threshold->gameObject().activeInHierarchy()) {
     memory.hazards.push_back({threshold->position(), kThresholdRadius});
   }
-  const DangerField field(std::move(memory), Time::time());
+  const DangerField field(std::move(memory), Time::time(), Caution());
   if (field.IsChased()) lastChasedAt_ = Time::time();
   if (Player::Instance->hidden) {
     lastMove_ = Move::Hidden;
@@ -223,9 +230,22 @@ Vector2 FairPlayer::Steer(Vector2 heading) {
   return Choose(field, heading);
 }
 
+float FairPlayer::Caution() {
+  const Vector3 here = Pilot::position();
+  if (Vector3::Distance(here, waitingAt_) > kFidget) {
+    waitingAt_ = here;
+    waitingSince_ = Time::time();
+  }
+  const float bolder = (Time::time() - waitingSince_ - kPatientSeconds) / kBoldingSeconds;
+  return Mathf::Clamp(1.0f - bolder, kLeastCaution, 1.0f);
+}
+
 Vector2 FairPlayer::StayHidden(const DangerField& field, Vector2 heading) {
   if (Time::time() - lastChasedAt_ < kCalmSeconds) return Vector2::zero;
-  return IsSafeWay(field, Pilot::position(), heading) ? heading : Vector2::zero;
+  const Vector2 way = Choose(field, heading);
+  const bool onward = lastMove_ == Move::Ahead || lastMove_ == Move::Detour;
+  lastMove_ = Move::Hidden;
+  return onward ? way : Vector2::zero;
 }
 
 Vector2 FairPlayer::Choose(const DangerField& field, Vector2 heading) {

@@ -73,6 +73,8 @@ class FairPlayer {
 
   /// Drawn afresh every so often, since nobody reacts equally fast all the time.
   void Hesitate();
+  /// For the danger field: less, the longer it has been waiting in one place.
+  float Caution();
 
   Perception perception_;
   RandomStream random_;
@@ -80,6 +82,8 @@ class FairPlayer {
   float nextHesitation_ = 0.0f;
   Move lastMove_ = Move::Ahead;
   bool leaving_ = false;
+  Vector3 waitingAt_;
+  float waitingSince_ = 0.0f;
   int attempts_ = 0;
   float lastChasedAt_ = 0.0f;
 };
