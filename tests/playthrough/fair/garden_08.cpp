@@ -10,27 +10,26 @@
 namespace hedgelight {
 namespace {
 
-/// Nobody lets a gnome that has come to life nearer than this, stone or not: it stirs the moment
-/// the hedgehog looks away.
-constexpr float kGnomeSpace = 2.6f;
+/// Nobody lets a gnome that is on the move come nearer than this.
+constexpr float kGnomeSpace = 2.2f;
 
-/// The gnomes that have come to life. One shows no cone, but the first glow at its feet and the
-/// grinding of stone give it away, and from then on it is known to be awake until it sleeps again.
-std::vector<Hazard> WokenGnomes() {
+/// The gnomes that move. One shows no cone, but the glow at its feet while the hedgehog looks
+/// away; one that stands still is stone, and harmless.
+std::vector<Hazard> MovingGnomes() {
   std::vector<Hazard> gnomes;
   for (const Ref<FacingIndicator>& gnome : FindObjectsOfType<FacingIndicator>()) {
     const Ref<Transform> life =
         gnome->indicator ? gnome->indicator->transform().Find("Life") : Ref<Transform>{};
-    if (!life || !life->gameObject().activeSelf()) continue;
+    if (!life || !life->gameObject().activeInHierarchy()) continue;
     gnomes.push_back({gnome->transform().position(), kGnomeSpace});
   }
   return gnomes;
 }
 
-// The gnomes move only while it looks away, so it gives each one that has woken a wide berth and
+// The gnomes move only while it looks away, so it steps clear of each one that it sees move, and
 // keeps clear of the geese like anywhere else. The west wing's lever opens the inner garden.
 const FairScript kStoneGnome(8, [](FairPlayer& player) {
-  player.pilot.hazards = WokenGnomes;
+  player.pilot.hazards = MovingGnomes;
   player.GatherAndLeave();
   player.pilot.hazards = {};
 });
