@@ -24,17 +24,20 @@ void EscortOneLeg(FairPlayer& player, const RouteFollower& duckling) {
       [&] { return duckling.route->index != leg || !duckling.enabled(); }, "the duckling");
 }
 
-// Each wicket that the duckling opens lets it gather a little more; the lever lets the duckling
-// past the court, and its pond opens the way to the gate.
+// Each wicket that the duckling opens lets it gather a little more, all that it can before it
+// moves on; the lever lets the duckling past the court, and its pond opens the way to the gate.
 const FairScript kLostDuckling(6, [](FairPlayer& player) {
   player.pilot.ReadDialogue();
   player.pilot.SetRunning(true);
   const Ref<RouteFollower> duckling = FindObjectOfType<RouteFollower>();
-  for (player.GatherLanterns(); duckling->enabled(); player.GatherLanterns()) {
+  const auto gatherWhatIsOpen = [&] {
+    player.GatherLanterns();
+    player.GatherTheRest();
+  };
+  for (gatherWhatIsOpen(); duckling->enabled(); gatherWhatIsOpen()) {
     if (duckling->state == FollowerState::Idle) player.pilot.PullALever();
     EscortOneLeg(player, *duckling);
   }
-  player.GatherTheRest();
   player.Leave();
 });
 
