@@ -28,8 +28,9 @@ constexpr float kLookAheadSeconds[] = {0.15f, 0.3f, 0.5f, 0.75f, 1.0f};
 constexpr int kWays = 16;
 /// A detour must still lead this much toward the goal.
 constexpr float kLeastProgress = 0.4f;
-/// How long it gives any one spark or acorn before it tries the next, and how long it goes on
-/// looking for more without finding any.
+/// How long it gives any one lantern, spark or acorn before it tries the next, and how long it goes
+/// on looking for sparks and acorns without finding any.
+constexpr float kLanternSeconds = 45.0f;
 constexpr float kFetchSeconds = 15.0f;
 constexpr float kFruitlessSeconds = 40.0f;
 /// It stays in a bush this long after the last chase that it saw.
@@ -151,23 +152,25 @@ void FairPlayer::GatherLanterns(int leaveUnlit) {
     lanterns.resize(std::max<std::ptrdiff_t>(0, std::ssize(lanterns) - leaveUnlit));
     return lanterns;
   };
-  Gather(allButLast, kLanternRounds, Mathf::Infinity);
+  Gather(allButLast, kLanternRounds, kLanternSeconds, Mathf::Infinity);
 }
 
-void FairPlayer::GatherTheRest() { Gather(SparksAndAcorns, kPickupRounds, kFruitlessSeconds); }
+void FairPlayer::GatherTheRest() {
+  Gather(SparksAndAcorns, kPickupRounds, kFetchSeconds, kFruitlessSeconds);
+}
 
 void FairPlayer::Leave() {
   leaving_ = true;
   pilot.Leave();
 }
 
-void FairPlayer::Gather(const Wanted& wanted, int rounds, float patience) {
+void FairPlayer::Gather(const Wanted& wanted, int rounds, float eachSeconds, float patience) {
   float lastFound = Time::time();
   for (int round = 0; round < rounds; ++round) {
     std::vector<Ref<GameObject>> skipped;
     while (const Ref<GameObject> next = NearestOf(wanted(), skipped)) {
       if (Time::time() - lastFound > patience) return;
-      if (Fetch(next)) {
+      if (Fetch(next, eachSeconds)) {
         lastFound = Time::time();
       } else {
         skipped.push_back(next);
@@ -200,8 +203,8 @@ Ref<GameObject> FairPlayer::NearestOf(const std::vector<Ref<GameObject>>& candid
   return nearest;
 }
 
-bool FairPlayer::Fetch(const Ref<GameObject>& one) {
-  const float until = Time::time() + kFetchSeconds;
+bool FairPlayer::Fetch(const Ref<GameObject>& one, float seconds) {
+  const float until = Time::time() + seconds;
   pilot.Pursue([&] { return PlaceOf(*one); }, [&] { return IsGone(one) || Time::time() > until; },
                one->name);
   return IsGone(one);

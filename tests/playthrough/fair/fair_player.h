@@ -54,13 +54,13 @@ class FairPlayer {
 
  private:
   using Wanted = std::function<std::vector<Ref<GameObject>>()>;
-  /// Nearest first, skipping the ones it gave up on in this round, until it has found none for
-  /// `patience` seconds.
-  void Gather(const Wanted& wanted, int rounds, float patience);
+  /// Nearest first, giving each so many seconds and skipping the ones it gave up on in this round,
+  /// until it has found none for `patience` seconds.
+  void Gather(const Wanted& wanted, int rounds, float eachSeconds, float patience);
   Ref<GameObject> NearestOf(const std::vector<Ref<GameObject>>& candidates,
                             const std::vector<Ref<GameObject>>& skipped);
-  /// False when it gave up.
-  bool Fetch(const Ref<GameObject>& one);
+  /// False when it gave up after so many seconds.
+  bool Fetch(const Ref<GameObject>& one, float seconds);
 
   void AfterFrame();
   Vector2 Steer(Vector2 heading);
