@@ -20,10 +20,14 @@ const FairScript kToadsCourt(12, [](FairPlayer& player) {
 
   // The shut gate leaves the rest of the marsh for later.
   pilot.WalkTo(throne, 3.0f);
-  for (int phase = 0; phase < std::ssize(toad->phaseStartEvents); ++phase) {
-    pilot.Pursue([=] { return throne; }, [&] { return toad->marker->activeSelf(); }, "a leap");
+  // A long gathering can outlast a dance, so each turn starts from the dance he is in.
+  while (toad->phase < std::ssize(toad->phaseStartEvents)) {
+    const int phase = toad->phase;
+    const auto danceOver = [&] { return toad->phase > phase; };
+    pilot.Pursue([=] { return throne; }, [&] { return toad->marker->activeSelf() || danceOver(); },
+                 "a leap");
     player.GatherTheRest();
-    pilot.Pursue([=] { return throne; }, [&] { return toad->phase > phase; }, "a dance");
+    pilot.Pursue([=] { return throne; }, danceOver, "a dance");
   }
   player.GatherAndLeave();
   pilot.hazards = {};
