@@ -1,8 +1,10 @@
+#include "engine/audio/audio_source.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/widgets/text.h"
 #include "gameplay/bare_level_test.h"
 #include "gameplay/dialogue/dialogue_typewriter.h"
 #include "gameplay/level/attempt_greeter.h"
+#include "support/tone_file.h"
 
 namespace hedgelight {
 namespace {
@@ -60,6 +62,7 @@ class DialogueTest : public BareLevelTest {
       "timed": ["abcdef"],
       "timed.events": ["{\"pause\": 1}, {\"atChar\": 2, \"speed\": 60, \"eventIndex\": 0, \"eventArg\": 7}"]
     })");
+    WriteAsset("audio/tick.ogg", ToneFile(800, 0.1f));
     BareLevelTest::SetUp();
     Open(R"(
 - name: Box
@@ -69,7 +72,7 @@ class DialogueTest : public BareLevelTest {
     AudioSource: {}
     DialogueTypewriter: {text: ., continuePrompt: Prompt, key: a, lineEvents: [[]],
                          onFinished: AttemptGreeter.Finish}
-    AttemptGreeter: {enabled: false, tally: Tally, dialogue: ., voice: .,
+    AttemptGreeter: {enabled: false, tally: Tally, dialogue: ., voice: ., strikeSound: tick,
                      lines: [{textKey: a}, {textKey: b}]}
   children: [{name: Prompt}, {name: Tally, children: [{name: Mark}]}]
 )");
@@ -121,6 +124,9 @@ TEST_F(DialogueTest, EachGreetingCostsALifeAndSaysSomethingElseUntilNoneIsLeft) 
     EXPECT_EQ(std::ssize(greeter.tally->gameObject().GetComponentsInChildren<Transform>()),
               marks + 1);
     EXPECT_NE(std::exchange(lastKey, box().key), box().key);
+    greeter.StrikeOff();
+    EXPECT_EQ(greeter.voice->isPlaying(), marks > 0) << "a strike is heard only when one is made";
+    greeter.voice->Stop();
     greeter.Finish();
   }
   EXPECT_EQ(outcomes, "on on on lost") << "the last mark is played";

@@ -23,7 +23,9 @@ void AttemptGreeter::Describe(TypeInfo<AttemptGreeter>& type) {
       .Required("dialogue", &AttemptGreeter::dialogue)
       .Required("voice", &AttemptGreeter::voice)
       .Required("lines", &AttemptGreeter::lines)
+      .Field("strikeSound", &AttemptGreeter::strikeSound)
       .Hook("ShowTally", &AttemptGreeter::ShowTally)
+      .Hook("StrikeOff", &AttemptGreeter::StrikeOff)
       .Hook("Finish", &AttemptGreeter::Finish);
 }
 
@@ -56,6 +58,12 @@ void AttemptGreeter::ShowTally(bool extra) {
   Log::Info("The tally shows {} (with the life being spent: {})", shown, extra);
   for (; tally->childCount() < shown; ++markCount) Instantiate(tally->GetChild(0), tally.get());
   for (int i = 0; i < markCount; ++i) tally->GetChild(i).gameObject().SetActive(i < shown);
+}
+
+void AttemptGreeter::StrikeOff() {
+  ShowTally(false);
+  // With no life left, nothing is taken, and the tally has nothing to strike.
+  if (paidFor && strikeSound) voice->PlayOneShot(strikeSound);
 }
 
 void AttemptGreeter::Finish() {

@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/asset.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 
 namespace hedgelight {
 
+class AudioClip;
 class AudioSource;
 class DialogueTypewriter;
 
@@ -34,9 +36,12 @@ class AttemptGreeter : public Component {
   Ref<DialogueTypewriter> dialogue;
   Ref<AudioSource> voice;
   std::vector<GreeterLine> lines;
+  Asset<AudioClip> strikeSound;  ///< Heard as `StrikeOff` takes the life being spent away.
 
   /// One mark for each life, and with `extra` one for the life being spent.
   void ShowTally(bool extra);
+  /// Takes the mark of the life being spent off the tally, with `strikeSound` if there was one.
+  void StrikeOff();
   /// For the end of the dialogue.
   void Finish();
 
