@@ -4,6 +4,7 @@
 #include "gameplay/mechanics/jump_sequence.h"
 #include "gameplay/mechanics/random_activator.h"
 #include "gameplay/mechanics/timed_bell_prop.h"
+#include "gameplay/player/player.h"
 
 namespace hedgelight {
 namespace {
@@ -34,6 +35,13 @@ std::function<std::vector<Hazard>()> WatchWarningRings() {
         }
         return hazards;
       };
+}
+
+void DropWhatTheBushCovers(std::vector<Hazard>& hazards) {
+  if (!Player::Instance->hidden) return;
+  std::erase_if(hazards, [](const Hazard& one) {
+    return Vector3::Distance(one.centre, Pilot::position()) < one.radius;
+  });
 }
 
 }  // namespace hedgelight

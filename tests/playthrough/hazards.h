@@ -11,4 +11,8 @@ namespace hedgelight {
 /// ringing, moles that are coming up and the toad's landings.
 std::function<std::vector<Hazard>()> WatchWarningRings();
 
+/// While the hedgehog hides in a bush, drops the hazards that lie over the bush itself: from
+/// inside it, those can't reach it; what lies beyond can.
+void DropWhatTheBushCovers(std::vector<Hazard>& hazards);
+
 }  // namespace hedgelight

@@ -1,26 +1,17 @@
-#include "engine/scene/transform.h"
 #include "gameplay/mechanics/path_ride.h"
 #include "playthrough/level_script.h"
+#include "playthrough/magpie_race.h"
 #include "playthrough/pilot.h"
 
 namespace hedgelight {
 namespace {
 
-/// Keeps ahead of the magpie up to its wicket, then stands aside until it has gone.
-void Race(Pilot& pilot, const PathRide& magpie) {
-  const int last = magpie.path->childCount() - 1;
-  for (int i = 0; i < last; ++i) pilot.WalkTo(magpie.path->GetChild(i).position(), 0.8f);
-  const Vector3 doorstep = magpie.path->GetChild(last).position() + Vector3::back * 2;
-  pilot.WalkTo(doorstep, 0.8f);
-  pilot.WalkTo(doorstep + Vector3::right * 2);
-  pilot.WaitUntil([&] { return magpie.endObject->gameObject().activeSelf(); }, "the magpie");
-}
-
 const LevelScript kMagpieFlight(9, [](Pilot& pilot) {
   pilot.ReadDialogue();
   pilot.FreezeCharacters();
   pilot.SetRunning(true);
-  for (const Ref<PathRide>& magpie : FindObjectsOfType<PathRide>(true)) Race(pilot, *magpie);
+  for (const Ref<PathRide>& magpie : FindObjectsOfType<PathRide>(true))
+    RaceTheMagpie(pilot, *magpie);
   pilot.CollectEverything();
   pilot.Leave();
 });

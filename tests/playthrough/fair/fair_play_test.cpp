@@ -17,7 +17,7 @@ TEST_P(FairPlayTest, WinsWithEveryCharacterLive) {
   EXPECT_LT(outcome.catches, outcome.livesAtStart);
 }
 
-INSTANTIATE_TEST_SUITE_P(Garden, FairPlayTest, testing::ValuesIn(FairScript::Gardens()),
+INSTANTIATE_TEST_SUITE_P(Garden, FairPlayTest, testing::ValuesIn(FairScript::Levels()),
                          testing::PrintToStringParamName());
 
 int FromEnvironment(const char* name, int otherwise) {

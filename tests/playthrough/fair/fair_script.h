@@ -1,23 +1,12 @@
 #pragma once
 
-#include <vector>
+#include "playthrough/numbered_script.h"
 
 namespace hedgelight {
 
 class FairPlayer;
 
-/// How the fair player plays one garden, from its greeting up to its results. Defining a constant
-/// of this type registers it.
-class FairScript {
- public:
-  /// Gardens are numbered from 1.
-  FairScript(int garden, void (*play)(FairPlayer&));
-
-  /// The garden must be the running scene.
-  static void Play(int garden, FairPlayer& player);
-  static bool Has(int garden);
-  /// Those that have a script, in order.
-  static std::vector<int> Gardens();
-};
+/// How the fair player plays one garden.
+using FairScript = NumberedScript<FairPlayer>;
 
 }  // namespace hedgelight

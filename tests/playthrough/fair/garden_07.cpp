@@ -4,9 +4,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "gameplay/npc/intercept_launcher.h"
-#include "gameplay/player/player.h"
 #include "playthrough/fair/fair_player.h"
 #include "playthrough/fair/fair_script.h"
+#include "playthrough/hazards.h"
 #include "playthrough/pilot.h"
 
 namespace hedgelight {
@@ -32,12 +32,7 @@ std::vector<Hazard> TurnipRings() {
       }
     }
   }
-  // From inside a bush, what lies over the bush itself can't reach it; what lies beyond can.
-  if (Player::Instance->hidden) {
-    std::erase_if(rings, [](const Hazard& one) {
-      return Vector3::Distance(one.centre, Pilot::position()) < one.radius;
-    });
-  }
+  DropWhatTheBushCovers(rings);
   return rings;
 }
 

@@ -3,9 +3,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "gameplay/npc/facing_indicator.h"
-#include "gameplay/player/player.h"
 #include "playthrough/fair/fair_player.h"
 #include "playthrough/fair/fair_script.h"
+#include "playthrough/hazards.h"
 #include "playthrough/pilot.h"
 
 namespace hedgelight {
@@ -24,12 +24,7 @@ std::vector<Hazard> MovingGnomes() {
     if (!life || !life->gameObject().activeInHierarchy()) continue;
     gnomes.push_back({gnome->transform().position(), kGnomeSpace});
   }
-  // From inside a bush, what lies over the bush itself can't reach it; what lies beyond can.
-  if (Player::Instance->hidden) {
-    std::erase_if(gnomes, [](const Hazard& one) {
-      return Vector3::Distance(one.centre, Pilot::position()) < one.radius;
-    });
-  }
+  DropWhatTheBushCovers(gnomes);
   return gnomes;
 }
 

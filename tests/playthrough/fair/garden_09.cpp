@@ -5,6 +5,7 @@
 #include "gameplay/mechanics/path_ride.h"
 #include "playthrough/fair/fair_player.h"
 #include "playthrough/fair/fair_script.h"
+#include "playthrough/magpie_race.h"
 #include "playthrough/pilot.h"
 
 namespace hedgelight {
@@ -24,18 +25,6 @@ std::vector<Hazard> MagpiesInFlight(const std::vector<Ref<PathRide>>& magpies) {
   return hazards;
 }
 
-/// Keeps ahead of the magpie up to its wicket, gathering what it would steal, then stands aside
-/// until it has flown off with the padlock.
-void Race(FairPlayer& player, const PathRide& magpie) {
-  Pilot& pilot = player.pilot;
-  const int last = magpie.path->childCount() - 1;
-  for (int i = 0; i < last; ++i) pilot.WalkTo(magpie.path->GetChild(i).position(), 0.8f);
-  const Vector3 doorstep = magpie.path->GetChild(last).position() + Vector3::back * 2;
-  pilot.WalkTo(doorstep, 0.8f);
-  pilot.WalkTo(doorstep + Vector3::right * 2);
-  pilot.WaitUntil([&] { return magpie.endObject->gameObject().activeSelf(); }, "the magpie");
-}
-
 // Each avenue's magpie flies off with the padlock of the way to the next one, taking the sparks
 // along its way unless the hedgehog runs ahead of it; the geese in the courts are kept clear of.
 const FairScript kMagpieFlight(9, [](FairPlayer& player) {
@@ -45,7 +34,8 @@ const FairScript kMagpieFlight(9, [](FairPlayer& player) {
   };
   pilot.ReadDialogue();
   pilot.SetRunning(true);
-  for (const Ref<PathRide>& magpie : FindObjectsOfType<PathRide>(true)) Race(player, *magpie);
+  for (const Ref<PathRide>& magpie : FindObjectsOfType<PathRide>(true))
+    RaceTheMagpie(pilot, *magpie);
   player.GatherAndLeave();
   pilot.hazards = {};
 });
