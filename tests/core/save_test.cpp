@@ -1,4 +1,5 @@
 #include <chrono>
+#include <limits>
 
 #include "core/running_level.h"
 #include "core/save/save_file.h"
@@ -165,12 +166,19 @@ TEST_F(SaveTest, EveryDamagedSaveIsKeptUnderANameOfItsOwn) {
   }
 }
 
-TEST_F(SaveTest, NumbersThatAreNotFiniteLoadAndAreSavedAsNull) {
+TEST_F(SaveTest, NumbersThatAreNotFiniteAreSavedAsTheWordsThatLoadBack) {
   StartWithSave(R"({"language":Infinity,"records":[NaN,-Infinity,1e999,2]})");
   EXPECT_EQ(CountLogged(LogLevel::Error, "language"), 0);
   GameManager::SaveGame();
-  EXPECT_EQ(SaveFile::Decode(*Files::ReadAll(SaveFile::path())),
-            R"({"language":null,"records":[null,null,null,2],"totalScore":0})");
+  const std::string saved =
+      R"({"language":Infinity,"records":[NaN,-Infinity,Infinity,2],"totalScore":0})";
+  EXPECT_EQ(SaveFile::Decode(*Files::ReadAll(SaveFile::path())), saved);
+
+  Restart();
+  EXPECT_EQ(SaveText(), saved);
+  EXPECT_EQ(GameManager::ReadSave()["records"][2].AsDouble(),
+            std::numeric_limits<double>::infinity());
+  EXPECT_EQ(CountLogged(LogLevel::Error, "language"), 0);
 }
 
 TEST_F(SaveTest, ASaveThatCannotBeReadOrSetAsideIsNeverOverwritten) {

@@ -11,8 +11,8 @@ namespace hedgelight {
 /// Takes white space around the number, a plus sign, group commas, `NaN` and `Infinity` too.
 std::optional<double> ReadJsonNumber(std::string_view text);
 
-/// At most 15 significant digits: `0.0001`, `1E-05`, `1E+15`. `NaN` and `Infinity` are words the
-/// reader takes back, though no JSON text may hold them.
+/// At most 15 significant digits: `0.0001`, `1E-05`, `1E+15`. A number that is not finite is
+/// written as `NaN`, `Infinity` or `-Infinity`, the words that `ReadJsonNumber` takes back.
 void AppendJsonNumber(std::string& out, double number);
 
 /// `true` or `false` in any letter case, with white space around it or not.

@@ -33,13 +33,7 @@ std::string_view JsonView::KeyAt(int position) const {
 
 std::string JsonView::Value() const {
   if (IsBool()) return AsBool() ? "True" : "False";
-  if (IsNumber()) {
-    // The words for a number that is not finite, which the JSON text cannot hold.
-    std::string text;
-    AppendJsonNumber(text, JsonAccess::Of<JsonNumberStorage>(*this).number);
-    return text;
-  }
-  if (IsNull()) return ToString();
+  if (IsNumber() || IsNull()) return ToString();
   return std::string(Text());
 }
 

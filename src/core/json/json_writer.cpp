@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <vector>
 
 #include "core/json/json_scalars.h"
@@ -55,13 +54,6 @@ void AppendEscaped(std::string& out, std::string_view text) {
   }
 }
 
-/// JSON has no word for a number that is not finite, so such a number is written as null.
-const double* NumberIn(const JsonView& node) {
-  if (!node.IsNumber()) return nullptr;
-  const double& number = JsonAccess::Of<JsonNumberStorage>(node).number;
-  return std::isfinite(number) ? &number : nullptr;
-}
-
 /// Keeps its own stack of open containers, so a tree may be of any depth.
 class Writer {
  public:
@@ -91,8 +83,8 @@ class Writer {
     if (const JsonContainerStorage* container = JsonAccess::Container(node)) {
       out_ += node.IsArray() ? '[' : '{';
       open_.push_back({container, indented && !container->onOneLine});
-    } else if (const double* number = NumberIn(node)) {
-      AppendJsonNumber(out_, *number);
+    } else if (node.IsNumber()) {
+      AppendJsonNumber(out_, JsonAccess::Of<JsonNumberStorage>(node).number);
     } else if (node.IsString()) {
       WriteQuoted(node.Text());
     } else if (node.IsBool()) {

@@ -1,7 +1,6 @@
 #include "platform/json_value/json_value.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 #include "engine/host/log.h"
@@ -22,11 +21,6 @@ void CheckPosition(int position) {
 
 std::optional<std::string> ScalarText(const JsonValue& value) {
   if (value.IsString()) return value.stringValue;
-  // A text map may name what JSON text cannot.
-  if (value.IsNumber() && std::isnan(value.numberValue)) return "NaN";
-  if (value.IsNumber() && std::isinf(value.numberValue)) {
-    return value.numberValue < 0 ? "-Infinity" : "Infinity";
-  }
   if (value.IsNumber()) return JsonValue(value.numberValue).ToString();
   if (value.IsBool()) return value.boolValue ? "True" : "False";
   return std::nullopt;

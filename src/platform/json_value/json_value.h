@@ -175,7 +175,8 @@ class JsonValue : public std::enable_shared_from_this<JsonValue> {
   void ToString(std::string& builder, bool pretty = false) const { Print(0, builder, pretty); }
   /// `depth` is how far pretty text is indented.
   void Print(int depth, std::string& builder, bool pretty) const;
-  /// A number that is not finite is written as null: JSON has no word for it.
+  /// A number that is not finite is written as the word the parser reads back: NaN, Infinity or
+  /// -Infinity.
   void WriteNumber(std::string& builder) const;
   /// Freezes this value as its compact text.
   void Prerender();

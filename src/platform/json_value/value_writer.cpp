@@ -110,8 +110,10 @@ std::string JsonValue::ToString(bool pretty) const {
 void JsonValue::WriteNumber(std::string& builder) const {
   if (isInteger) {
     builder += std::to_string(integerValue);
-  } else if (!std::isfinite(numberValue)) {
-    builder += "null";  // JSON has no word for such a number.
+  } else if (std::isnan(numberValue)) {
+    builder += "NaN";
+  } else if (std::isinf(numberValue)) {
+    builder += numberValue < 0 ? "-Infinity" : "Infinity";
   } else {
     WriteFinite(numberValue, builder);
   }

@@ -120,7 +120,7 @@ TEST(JsonTextTest, ReadsMuchThatIsNotJson) {
       {R"({"a":1,"b":2,"a":3})", R"({"a":3,"b":2})"},
       {R"({"a":{"b":1)", "{}"},
       {"[1] [2]", "[2]"},
-      {"[1e999,-1e999,1e-999,NaN,-Infinity]", "[null,null,0,null,null]"},
+      {"[1e999,-1e999,1e-999,NaN,-Infinity]", "[Infinity,-Infinity,0,NaN,-Infinity]"},
       {R"(["\ud83e\udd94","\ud83e!","\udd94\ud83e"])", R"(["🦔","\uD83E!","\uDD94\uD83E"])"},
   };
   for (const auto& c : cases) EXPECT_EQ(Json::Parse(c.text).ToString(), c.tree) << c.text;
@@ -136,18 +136,22 @@ TEST(JsonTextTest, RefusesSurplusClosersOpenQuotesAndBrokenEscapes) {
   }
 }
 
-TEST(JsonTextTest, NumbersThatAreNotFiniteReadBackButAreWrittenAsNull) {
+TEST(JsonTextTest, NumbersThatAreNotFiniteAreWrittenAsTheWordsThatReadBack) {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
   const JsonNode numbers = Json::Parse("{a:[1e999,-Infinity,NaN,1e-999]}");
-  const JsonNode read = numbers["a"];
-  EXPECT_EQ(read[0].AsDouble(), std::numeric_limits<double>::infinity());
-  EXPECT_EQ(read[1].AsDouble(), -std::numeric_limits<double>::infinity());
-  EXPECT_TRUE(std::isnan(read[2].AsDouble()));
-  EXPECT_EQ(read[1].Value(), "-Infinity");
+  numbers["a"].Set(3, -std::numeric_limits<float>::infinity());
+  EXPECT_EQ(numbers["a"][1].Value(), "-Infinity");
+  EXPECT_EQ(numbers.ToString(), R"({"a":[Infinity,-Infinity,NaN,-Infinity]})");
+  EXPECT_EQ(numbers.ToString(1),
+            "{\n \"a\": [\n  Infinity,\n  -Infinity,\n  NaN,\n  -Infinity\n ]\n}");
 
-  EXPECT_EQ(numbers.ToString(), R"({"a":[null,null,null,0]})");
-  EXPECT_EQ(numbers.ToString(1), "{\n \"a\": [\n  null,\n  null,\n  null,\n  0\n ]\n}");
-  read.Set(3, std::numeric_limits<float>::infinity());
-  EXPECT_EQ(read.ToString(), "[null,null,null,null]");
+  for (const std::string& written : {numbers.ToString(), numbers.ToString(1)}) {
+    const JsonNode read = Json::Parse(written)["a"];
+    EXPECT_EQ(read[0].AsDouble(), kInfinity) << written;
+    EXPECT_EQ(read[1].AsDouble(), -kInfinity) << written;
+    EXPECT_TRUE(std::isnan(read[2].AsDouble())) << written;
+    EXPECT_EQ(read[3].AsDouble(), -kInfinity) << written;
+  }
 }
 
 TEST(JsonTextTest, AWholeTextHasOneRootThatCloses) {

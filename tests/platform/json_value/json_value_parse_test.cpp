@@ -143,9 +143,9 @@ TEST(JsonValueParseTest, MakesTheBestOfMalformedTextAndWarnsOnlyOfUnreadableToke
       {"[1}", "[1]", 0},
       {"[1][2]", "[1,2]", 0},
       {"[tea,fog,nil,TRUE,1x,+-1,-inf]", "[true,false,null,null,null,null,null]", 4},
-      {"[I,-Infinity,NaN]", "[null,null,null]", 0},
+      {"[I,-Infinity,NaN]", "[Infinity,-Infinity,NaN]", 0},
       {"[1e5,1E+20,+2,.5]", "[100000,1E+20,2,0.5]", 0},
-      {"[9223372036854775808,-1e999,1e-999,0.01e999]", "[null,null,0,null]", 0},
+      {"[9223372036854775808,-1e999,1e-999,0.01e999]", "[Infinity,-Infinity,0,Infinity]", 0},
       {R"({a:1,"b":"c",d:2})", R"({"":1,"b":"c","c":2})", 0},
       {R"({"a\n":"\q\u12"})", R"({"a\n":"\\q\\u12"})", 0},
       {R"(["\ud83e\udd94","\uD83E-\uDD94"])", R"(["🦔","\uD83E-\uDD94"])", 0},
@@ -158,28 +158,39 @@ TEST(JsonValueParseTest, MakesTheBestOfMalformedTextAndWarnsOnlyOfUnreadableToke
   }
 }
 
-TEST(JsonValueParseTest, NumbersThatAreNotFiniteReadAsSuchAndPrintAsNull) {
+TEST(JsonValueParseTest, NumbersThatAreNotFiniteArePrintedAsTheWordsThatReadBack) {
   constexpr double kInfinity = std::numeric_limits<double>::infinity();
   const JsonValue read("[I,-Infinity,NaN,9223372036854775808,-1e999,0.01e999,1.5]");
   const double expected[] = {kInfinity, -kInfinity, NAN, kInfinity, -kInfinity, kInfinity, 1.5};
-  ASSERT_EQ(read.Count(), std::ssize(expected));
-  for (int i = 0; i < read.Count(); ++i) {
-    EXPECT_TRUE(read[i]->IsNumber()) << i;
-    EXPECT_FALSE(read[i]->isInteger) << i;
-    if (std::isnan(expected[i])) {
-      EXPECT_TRUE(std::isnan(read[i]->numberValue)) << i;
-    } else {
-      EXPECT_EQ(read[i]->numberValue, expected[i]) << i;
+  const auto expectNumbers = [&](const JsonValue& value, const char* where) {
+    ASSERT_EQ(value.Count(), std::ssize(expected)) << where;
+    for (int i = 0; i < value.Count(); ++i) {
+      EXPECT_TRUE(value[i]->IsNumber()) << where << " " << i;
+      EXPECT_FALSE(value[i]->isInteger) << where << " " << i;
+      if (std::isnan(expected[i])) {
+        EXPECT_TRUE(std::isnan(value[i]->numberValue)) << where << " " << i;
+      } else {
+        EXPECT_EQ(value[i]->numberValue, expected[i]) << where << " " << i;
+      }
     }
-  }
+  };
+  expectNumbers(read, "read");
+  EXPECT_EQ(read.ToString(), "[Infinity,-Infinity,NaN,Infinity,-Infinity,Infinity,1.5]");
+  expectNumbers(JsonValue(read.ToString()), "compact, read again");
+  expectNumbers(JsonValue(read.ToString(true)), "pretty, read again");
+  std::string printed;
+  for (const auto& item : read.PrintIncrementally()) printed = item.value_or(printed);
+  expectNumbers(JsonValue(printed), "printed in steps, read again");
 
   JsonValue made;
   made.AddField("a", kInfinity);
   made.AddField("b", std::numeric_limits<float>::quiet_NaN());
-  made.AddField("c", 2);
-  EXPECT_EQ(made.ToString(), R"({"a":null,"b":null,"c":2})");
-  EXPECT_EQ(made.ToString(true), "{\r\n\t\"a\":null,\r\n\t\"b\":null,\r\n\t\"c\":2\r\n}");
-  EXPECT_EQ(JsonValue(made.ToString()).ToString(), R"({"a":null,"b":null,"c":2})");
+  made.AddField("c", -std::numeric_limits<float>::infinity());
+  EXPECT_EQ(made.ToString(), R"({"a":Infinity,"b":NaN,"c":-Infinity})");
+  EXPECT_EQ(made.ToString(true),
+            "{\r\n\t\"a\":Infinity,\r\n\t\"b\":NaN,\r\n\t\"c\":-Infinity\r\n}");
+  made.Prerender();
+  EXPECT_EQ(made.stringValue, R"({"a":Infinity,"b":NaN,"c":-Infinity})");
 }
 
 TEST(JsonValueParseTest, NumbersKeepTheirPointUnderALocaleWithADecimalComma) {
