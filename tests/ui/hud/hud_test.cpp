@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/language/localization_table.h"
 #include "engine/animation/animator.h"
 #include "engine/graphics/camera.h"
