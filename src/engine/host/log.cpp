@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -52,21 +53,19 @@ std::uint64_t HashOf(const FormatArgument::Value& value) {
   return Mix(value.index(), bits);
 }
 
-/// Tells a line by its call site and arguments, without formatting it. Nothing for a line that
-/// prints an object, whose text only formatting shows.
-std::optional<std::uint64_t> KeyOf(LogLevel level, const char* literal, FormatArguments arguments) {
-  std::uint64_t key =
-      Mix(static_cast<std::uint64_t>(level), reinterpret_cast<std::uintptr_t>(literal));
+/// Tells a line by what it says, without formatting it: the literal's words and the arguments, not
+/// where the literal lies, which moves with each start. Nothing for a line that prints an object,
+/// whose text only formatting shows.
+std::optional<std::uint64_t> WordsOf(const char* literal, FormatArguments arguments) {
+  std::uint64_t words = std::hash<std::string_view>()(literal);
   for (const FormatArgument& argument : arguments) {
     if (std::holds_alternative<FormatArgument::Deferred>(argument.value)) return std::nullopt;
-    key = Mix(key, HashOf(argument.value));
+    words = Mix(words, HashOf(argument.value));
   }
-  return key;
+  return words;
 }
 
-std::uint64_t KeyOf(LogLevel level, std::string_view text) {
-  return Mix(~static_cast<std::uint64_t>(level), std::hash<std::string_view>()(text));
-}
+std::uint64_t WordsOf(std::string_view text) { return std::hash<std::string_view>()(text); }
 
 /// Counts lines per call site and second in a fixed table. Keys that share a slot evict each
 /// other, which lets more lines through, never fewer.
@@ -91,7 +90,7 @@ class RateLimiter {
 
 /// A line lately written, and how often it has come again since.
 struct Repeat {
-  std::uint64_t key = 0;
+  std::uint64_t words = 0;  ///< 0 for a place not in use.
   LogLevel level = LogLevel::Info;
   std::string text;
   double since = 0.0;  ///< When the count began.
@@ -101,9 +100,15 @@ struct Repeat {
   long count = 0;  ///< Not yet written.
 };
 
+/// Lines that share a slot are folded side by side, so only more lines at once than it holds push
+/// one another out.
+using RepeatSlot = std::array<Repeat, 4>;
+
 struct LogState {
   LogState() {
-    for (Repeat& repeat : repeats) repeat.text.reserve(kLineRoom);
+    for (RepeatSlot& slot : repeats) {
+      for (Repeat& repeat : slot) repeat.text.reserve(kLineRoom);
+    }
     countText.reserve(kLineRoom);
   }
 
@@ -113,8 +118,9 @@ struct LogState {
   bool writeFailed = false;
   std::vector<const LogListener::Callback*> listeners;
   RateLimiter limiter;
-  /// Lines that share a slot evict each other, whose counts are then written.
-  std::array<Repeat, 251> repeats;
+  /// Lines lately written, in slots chosen by their words whatever their level. A new line takes
+  /// the place of the one in its slot that came longest ago, whose count is then written.
+  std::array<RepeatSlot, 61> repeats;
   std::string countText;
   double now = 0.0;
   std::string spareText;  ///< Lent to each line in turn, so that lines do not allocate.
@@ -160,40 +166,65 @@ void WriteCount(Repeat& repeat) {
   repeat.count = 0;
 }
 
-/// Counts the line with `key` if it repeats one lately written. False if not: it is to be written.
-bool CountRepeat(std::uint64_t key) {
-  LogState& state = State();
-  Repeat& repeat = state.repeats[key % state.repeats.size()];
-  const double now = state.now;
-  if (repeat.key != key || now < repeat.last || now - repeat.last > kRepeatSeconds) return false;
-  ++repeat.count;
-  repeat.last = now;
-  if (now >= repeat.countDue) {
-    WriteCount(repeat);
-    repeat.since = now;
-    repeat.period = std::min(2 * repeat.period, kLongestCountSeconds);
-    repeat.countDue = now + repeat.period;
+/// Writes the count and begins the next, which falls due twice as long after.
+void WriteDueCount(Repeat& repeat) {
+  const double now = State().now;
+  WriteCount(repeat);
+  repeat.since = now;
+  repeat.period = std::min(2 * repeat.period, kLongestCountSeconds);
+  repeat.countDue = now + repeat.period;
+}
+
+RepeatSlot& SlotOf(std::uint64_t words) {
+  auto& repeats = State().repeats;
+  return repeats[words % repeats.size()];
+}
+
+Repeat* FindRepeat(std::uint64_t words, LogLevel level) {
+  for (Repeat& repeat : SlotOf(words)) {
+    if (repeat.words == words && repeat.level == level) return &repeat;
   }
+  return nullptr;
+}
+
+/// Counts the line if it repeats one lately written. False if not: it is to be written.
+bool CountRepeat(std::uint64_t words, LogLevel level) {
+  LogState& state = State();
+  Repeat* repeat = FindRepeat(words, level);
+  const double now = state.now;
+  if (!repeat || now < repeat->last || now - repeat->last > kRepeatSeconds) return false;
+  ++repeat->count;
+  repeat->last = now;
+  if (now >= repeat->countDue) WriteDueCount(*repeat);
   return true;
 }
 
-void WriteFirstTime(std::uint64_t key, LogLevel level, std::string_view text) {
+void WriteFirstTime(std::uint64_t words, LogLevel level, std::string_view text) {
   LogState& state = State();
-  Repeat& repeat = state.repeats[key % state.repeats.size()];
-  WriteCount(repeat);
-  repeat.key = key;
-  repeat.level = level;
-  repeat.text = text;
-  repeat.since = repeat.last = state.now;
-  repeat.period = kFirstCountSeconds;
-  repeat.countDue = state.now + kFirstCountSeconds;
+  Repeat* repeat = FindRepeat(words, level);
+  if (!repeat) {
+    // A place not in use first, then the line that came longest ago.
+    repeat = &*std::ranges::min_element(SlotOf(words), {}, [](const Repeat& other) {
+      return std::pair(other.words != 0, other.last);
+    });
+  }
+  WriteCount(*repeat);
+  repeat->words = words;
+  repeat->level = level;
+  repeat->text = text;
+  repeat->since = repeat->last = state.now;
+  repeat->period = kFirstCountSeconds;
+  repeat->countDue = state.now + kFirstCountSeconds;
   WriteLine(level, text);
 }
 
 void ForgetAllRepeats() {
-  for (Repeat& repeat : State().repeats) {
-    WriteCount(repeat);
-    repeat.key = 0;
+  LogState& state = State();
+  for (RepeatSlot& slot : state.repeats) {
+    for (Repeat& repeat : slot) {
+      WriteCount(repeat);
+      repeat.words = 0;
+    }
   }
 }
 
@@ -205,8 +236,8 @@ void TellListeners(LogLevel level, std::string_view text) {
 void Report(LogLevel level, std::string_view text, int& count) {
   const std::lock_guard lock(State().mutex);
   ++count;
-  const std::uint64_t key = KeyOf(level, text);
-  if (!CountRepeat(key)) WriteFirstTime(key, level, text);
+  const std::uint64_t words = WordsOf(text);
+  if (!CountRepeat(words, level)) WriteFirstTime(words, level, text);
   TellListeners(level, text);
 }
 
@@ -218,8 +249,8 @@ void Log::Write(LogLevel level, const char* literal, FormatArguments arguments) 
   bool written = state.fileWanted && (verbose || level != LogLevel::Info);
   if (!written && state.listeners.empty()) return;
 
-  const std::optional<std::uint64_t> plainKey = KeyOf(level, literal, arguments);
-  if (written && plainKey && CountRepeat(*plainKey)) written = false;
+  const std::optional<std::uint64_t> plainWords = WordsOf(literal, arguments);
+  if (written && plainWords && CountRepeat(*plainWords, level)) written = false;
   written = written && state.limiter.Admit(reinterpret_cast<std::size_t>(literal), state.now);
   if (!written && state.listeners.empty()) return;
 
@@ -227,8 +258,8 @@ void Log::Write(LogLevel level, const char* literal, FormatArguments arguments) 
   text.clear();
   AppendFormatted(text, literal, arguments);
   if (written) {
-    const std::uint64_t key = plainKey.value_or(KeyOf(level, text));
-    if (plainKey || !CountRepeat(key)) WriteFirstTime(key, level, text);
+    const std::uint64_t words = plainWords.value_or(WordsOf(text));
+    if (plainWords || !CountRepeat(words, level)) WriteFirstTime(words, level, text);
   }
   TellListeners(level, text);
   state.spareText = std::move(text);

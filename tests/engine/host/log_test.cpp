@@ -184,6 +184,22 @@ TEST_F(LogRepeatTest, ALineRepeatedEveryFrameForAnHourTakesAFewLinesAtItsLevel) 
   }
 }
 
+TEST_F(LogRepeatTest, LinesThatShareASlotAreAllFolded) {
+  // The same words fall in one slot of the table, whatever their level.
+  constexpr LogLevel kLevels[] = {LogLevel::Info, LogLevel::Warning, LogLevel::Error};
+  constexpr int kFrames = 3600;
+  Log::verbose = true;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    for (const LogLevel level : kLevels) LogAt(level, "The pond is still");
+    Step(0.25f);
+  }
+  for (const char* label : {"info", "warning", "error"}) {
+    const LogFileLines pond = ReadLogFile(std::string(label) + ": The pond is still");
+    EXPECT_LE(pond.lines.size(), 10u) << label;
+    EXPECT_EQ(pond.times, kFrames) << label;
+  }
+}
+
 TEST_F(LogRepeatTest, ALineThatComesBackAfterAPauseIsWrittenAgain) {
   const struct {
     float pause;
