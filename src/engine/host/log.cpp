@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -26,6 +27,7 @@ constexpr int kLinesPerSecond = 5;
 constexpr double kRepeatSeconds = 5.0;
 constexpr double kFirstCountSeconds = 10.0;
 constexpr double kLongestCountSeconds = 600.0;
+constexpr double kNever = std::numeric_limits<double>::infinity();
 /// Room kept for each line that is remembered, so that a steady frame that logs does not allocate.
 constexpr std::size_t kLineRoom = 192;
 
@@ -121,6 +123,8 @@ struct LogState {
   /// Lines lately written, in slots chosen by their words whatever their level. A new line takes
   /// the place of the one in its slot that came longest ago, whose count is then written.
   std::array<RepeatSlot, 61> repeats;
+  /// The soonest that a count not yet written falls due.
+  double countsDue = kNever;
   std::string countText;
   double now = 0.0;
   std::string spareText;  ///< Lent to each line in turn, so that lines do not allocate.
@@ -196,7 +200,23 @@ bool CountRepeat(std::uint64_t words, LogLevel level) {
   ++repeat->count;
   repeat->last = now;
   if (now >= repeat->countDue) WriteDueCount(*repeat);
+  state.countsDue = std::min(state.countsDue, repeat->countDue);
   return true;
+}
+
+/// A line that has stopped coming still has its count written when it falls due, rather than
+/// when the line next comes, which may be never.
+void WriteCountsDue() {
+  LogState& state = State();
+  if (state.now < state.countsDue) return;
+  state.countsDue = kNever;
+  for (RepeatSlot& slot : state.repeats) {
+    for (Repeat& repeat : slot) {
+      if (repeat.count == 0) continue;
+      if (state.now >= repeat.countDue) WriteDueCount(repeat);
+      state.countsDue = std::min(state.countsDue, repeat.countDue);
+    }
+  }
 }
 
 void WriteFirstTime(std::uint64_t words, LogLevel level, std::string_view text) {
@@ -226,6 +246,7 @@ void ForgetAllRepeats() {
       repeat.words = 0;
     }
   }
+  state.countsDue = kNever;
 }
 
 void TellListeners(LogLevel level, std::string_view text) {
@@ -304,6 +325,7 @@ void Log::CloseFile() {
 void Log::SetClock(double seconds) {
   const std::lock_guard lock(State().mutex);
   State().now = seconds;
+  WriteCountsDue();
 }
 
 int Log::faultCount() {

@@ -16,10 +16,10 @@ enum class LogLevel { Info, Warning, Error, Fault, LoadError };
 ///
 /// A line that comes again, at the same level, within a few seconds of its last time is a repeat:
 /// it is counted, not written. A line that keeps repeating has its count written after ten
-/// seconds, then after twice as long each time, up to every ten minutes; what is still counted when
-/// the file closes is written then. Counts are exact for lines of numbers and texts. A line that
-/// prints an object has to be formatted to be recognised, so only its call site's first few lines
-/// of each second are counted.
+/// seconds, then after twice as long each time, up to every ten minutes, and so does one that has
+/// since stopped; what is still counted when the file closes is written then. Counts are exact for
+/// lines of numbers and texts. A line that prints an object has to be formatted to be recognised,
+/// so only its call site's first few lines of each second are counted.
 ///
 /// When the file cannot be opened or written, as on a full disk, its lines go to standard error.
 class Log {

@@ -200,6 +200,23 @@ TEST_F(LogRepeatTest, LinesThatShareASlotAreAllFolded) {
   }
 }
 
+TEST_F(LogRepeatTest, ACountIsWrittenWhenDueThoughItsLineHasStopped) {
+  for (int frame = 0; frame < 240; ++frame) {
+    if (frame < 12) Log::Error("The pond is still");
+    if (frame == 120) Log::Warning("The pond freezes");
+    if (frame == 239) Log::Error("The pond is still");
+    Step(0.25f);
+  }
+  const std::vector<std::string> lines = ReadLogFile("The pond").lines;
+  const char* const expected[] = {"error: The pond is still",
+                                  "error: The pond is still (11 more times in 3 s)",
+                                  "warning: The pond freezes", "error: The pond is still"};
+  ASSERT_EQ(lines.size(), std::size(expected));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_TRUE(lines[i].ends_with(expected[i])) << lines[i];
+  }
+}
+
 TEST_F(LogRepeatTest, ALineThatComesBackAfterAPauseIsWrittenAgain) {
   const struct {
     float pause;
