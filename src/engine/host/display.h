@@ -36,7 +36,9 @@ class Display : public Service<Display> {
   /// Also puts them into the preferences.
   void SetSettings(const DisplaySettings& settings);
 
+  /// What the game is drawn at: what an open window measured, or else the chosen resolution.
   Resolution size = kDefaultResolution;
+  bool windowOpen = false;  ///< Then the window alone writes `size`.
   std::vector<Resolution> resolutions{{960, 540}, kDefaultResolution, {1600, 900}, {1920, 1080}};
   bool cursorVisible = true;
   Asset<Sprite> cursorPicture;

@@ -28,7 +28,8 @@ const std::vector<Resolution>& Screen::resolutions() { return Display::Get().res
 
 void Screen::SetResolution(int width, int height, bool fullScreen) {
   Change(&DisplaySettings::resolution, {width, height});
-  Display::Get().size = Settings().resolution;
+  // A window may not get the size asked for, and draws at its old one until it has tried.
+  if (!Display::Get().windowOpen) Display::Get().size = Settings().resolution;
   if (fullScreen != Screen::fullScreen()) {
     SetFullScreenMode(fullScreen ? FullScreenMode::FullScreenWindow : FullScreenMode::Windowed);
   }

@@ -130,6 +130,7 @@ Window::Window(const DisplayConnection& /*connection*/, const std::string& title
   // Nothing is typed, and an input method would swallow the movement keys.
   SDL_StopTextInput();
   Display& display = Display::Get();
+  display.windowOpen = true;
   display.resolutions =
       ListResolutions(SDL_GetWindowDisplayIndex(window_.get()), display.resolutions);
   SDL_RenderSetVSync(renderer_.get(), applied_.vSync);
@@ -137,6 +138,8 @@ Window::Window(const DisplayConnection& /*connection*/, const std::string& title
   ApplyMode(applied_);
   Measure();
 }
+
+Window::~Window() { Display::Get().windowOpen = false; }
 
 bool Window::PollEvents() {
   ApplySettings();
@@ -208,6 +211,11 @@ void Window::ApplyMode(const DisplaySettings& settings) {
     fullScreen = SDL_WINDOW_FULLSCREEN;
     const SDL_DisplayMode mode{.w = width, .h = height};
     SDL_SetWindowDisplayMode(window, &mode);
+  }
+  // SDL neither moves nor sizes a full-screen window, and without a window manager it goes on to
+  // report the new mode's size as drawn. So it leaves full screen first, to cover the display.
+  if (fullScreen != 0 && SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) {
+    SDL_SetWindowFullscreen(window, 0);
   }
   if (fullScreen != 0) CoverDisplay(window, settings);
   if (SDL_SetWindowFullscreen(window, fullScreen) != 0) {

@@ -24,6 +24,9 @@ class DisplayConnection {
 class Window {
  public:
   Window(const DisplayConnection& connection, const std::string& title);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
 
   /// Takes in what has happened since the last call. False once the player has closed the window.
   bool PollEvents();

@@ -7,15 +7,21 @@
 #include <thread>
 
 #include "engine/host/files.h"
+#include "engine/host/format.h"
 #include "engine/host/frame_pacer.h"
 #include "engine/host/preferences.h"
 #include "engine/host/window.h"
+#include "engine/widgets/rect_transform.h"
 #include "support/engine_test.h"
 
 namespace hedgelight {
 namespace {
 
 using ScreenTest = EngineTest;
+
+std::string Describe(const Rect& rect) {
+  return Format("{} x {} at ({}, {})", rect.width, rect.height, rect.x, rect.y);
+}
 
 TEST_F(ScreenTest, SavedSettingsComeBackInTheNextRun) {
   Screen::SetFullScreenMode(FullScreenMode::MaximizedWindow);
@@ -98,6 +104,56 @@ TEST_F(ScreenTest, AFirstWindowFitsTheDisplayAndAChosenSizeIsKept) {
     window->PollEvents();
     window->painter().BeginFrame();
     EXPECT_EQ(window->painter().width(), c.width) << static_cast<int>(c.mode);
+  }
+}
+
+TEST_F(ScreenTest, EveryModeAndSizeIsLaidOutForTheSizeThatIsDrawn) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  const DisplayConnection connection;
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  Window window(connection, "Test");
+  Build(R"(
+    - components: {Canvas: {}}
+      children: [{name: Whole, components: {RectTransform: {anchor: stretch}}}]
+  )");
+  SDL_Rect display{};
+  SDL_GetDisplayBounds(0, &display);
+
+  // Each change comes in the middle of a frame, as from a settings screen, and is checked then and
+  // in the frame after.
+  const FullScreenMode modes[] = {FullScreenMode::Windowed,
+                                  FullScreenMode::ExclusiveFullScreen,
+                                  FullScreenMode::FullScreenWindow,
+                                  FullScreenMode::MaximizedWindow,
+                                  FullScreenMode::ExclusiveFullScreen,
+                                  FullScreenMode::Windowed};
+  for (const FullScreenMode mode : modes) {
+    for (const Resolution& size : Screen::resolutions()) {
+      for (int frame = 0; frame < 2; ++frame) {
+        window.PollEvents();
+        Painter& painter = window.painter();
+        painter.BeginFrame();
+        if (frame == 0) {
+          Screen::SetFullScreenMode(mode);
+          Screen::SetResolution(size.width, size.height, Screen::fullScreen());
+        }
+        engine->Step(kFrame, &painter);
+        const Rect drawn{0, 0, static_cast<float>(painter.width()),
+                         static_cast<float>(painter.height())};
+        EXPECT_EQ(Describe(RectTransform::Of(Find("Whole")).screenRect()), Describe(drawn))
+            << "mode " << static_cast<int>(mode) << ", " << size.ToString() << ", frame " << frame;
+        painter.EndFrame();
+      }
+      const std::string drawn =
+          Resolution{window.painter().width(), window.painter().height()}.ToString();
+      if (mode == FullScreenMode::Windowed) {
+        EXPECT_EQ(drawn, size.ToString());
+      }
+      if (mode == FullScreenMode::FullScreenWindow) {
+        EXPECT_EQ(drawn, (Resolution{display.w, display.h}.ToString()))
+            << "a borderless window covers the display";
+      }
+    }
   }
 }
 
