@@ -13,6 +13,23 @@
 namespace hedgelight {
 namespace {
 
+/// Walks from the first row with Down until it stops, then all the way back with Up, and expects to
+/// pass through `rows` both ways.
+void ExpectUpToWalkBackTheWayDownCame(const std::vector<std::string>& rows) {
+  std::vector<std::string> down{SelectedName()};
+  for (std::size_t step = 0; step < rows.size(); ++step) {
+    Tap(KeyCode::DownArrow);
+    if (SelectedName() != down.back()) down.push_back(SelectedName());
+  }
+  EXPECT_EQ(down, rows);
+  std::vector<std::string> up{SelectedName()};
+  for (std::size_t step = 0; step < rows.size(); ++step) {
+    Tap(KeyCode::UpArrow);
+    if (SelectedName() != up.back()) up.push_back(SelectedName());
+  }
+  EXPECT_EQ(up, std::vector(rows.rbegin(), rows.rend()));
+}
+
 class SettingsTest : public MenuTest {
  protected:
   static std::string ValueOf(std::string_view row) {
@@ -151,6 +168,13 @@ TEST_F(SettingsTest, LeftAndRightChangeTheSelectedRowAndUpAndDownMoveBetweenRows
   }
 }
 
+TEST_F(SettingsTest, UpWalksBackTheWayDownCame) {
+  OpenTitle("{}");
+  Use("More/Settings");
+  ExpectUpToWalkBackTheWayDownCame({"Music", "Effects", "Language", "Resolution", "Mode", "Sync",
+                                    "Frame Rate", "Apply", "Back"});
+}
+
 TEST_F(SettingsTest, LevelOptionsDoNothingOnTheTitle) {
   OpenTitle("{}");
   Use("More/Settings");
@@ -196,6 +220,12 @@ TEST_F(PausedSettingsTest, TheGameStaysPausedUnderThemAndThePointersCanBeHidden)
   EXPECT_EQ(SelectedName(), "Settings");
   Tap(KeyCode::PadStart);
   EXPECT_TRUE(GameManager::IsGameplayActive());
+}
+
+TEST_F(PausedSettingsTest, UpWalksBackTheWayDownCameAlsoOverThePointers) {
+  OpenByPad();
+  ExpectUpToWalkBackTheWayDownCame({"Music", "Effects", "Language", "Pointers", "Resolution",
+                                    "Mode", "Sync", "Frame Rate", "Apply", "Back"});
 }
 
 TEST_F(PausedSettingsTest, TheDevelopersButtonsTakeAQuickKnockAndActOnTheLevel) {
