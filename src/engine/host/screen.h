@@ -26,7 +26,8 @@ struct Resolution {
 /// preferences.
 class Screen {
  public:
-  /// In real pixels, also on a high-density display.
+  /// What is drawn now, in real pixels, also on a high-density display. With a window, a new
+  /// resolution shows here from the next frame on, as far as the window got it.
   static int width();
   static int height();
 
