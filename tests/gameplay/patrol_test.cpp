@@ -103,6 +103,24 @@ TEST_F(PatrolTest, OneAlertedByANeighbourStillChasesWhatItSees) {
   EXPECT_EQ(alarms, 1);
 }
 
+TEST_F(PatrolTest, OneThatStoodStillMovesOffInThePoseOfWhatItDoes) {
+  for (const bool chasing : {true, false}) {
+    Open(kRoute + Guard("Guard", 12, 12, "waypoints: /Route"));
+    const CharacterSkin& skin = *guard().skin;
+    guard().SetChasing(chasing);
+    guard().standStill = true;
+    Step();
+    EXPECT_TRUE(CharacterSkin::IsShown(skin.idle)) << chasing;
+
+    guard().standStill = false;
+    Step();
+    const CharacterSkin::Pose& moving = chasing ? skin.run : skin.walk;
+    EXPECT_TRUE(CharacterSkin::IsShown(moving)) << chasing;
+    EXPECT_FALSE(CharacterSkin::IsShown(skin.idle)) << chasing;
+    EXPECT_EQ(skin.currentPose, moving) << chasing;
+  }
+}
+
 TEST_F(PatrolTest, ABusyPatrolFreezesAndThawsWithTheGamesOwnTime) {
   Open(kRoute + Guard("Guard", 12, 12, "waypoints: /Route"));
   LevelRun::AddNpcTimer(1);

@@ -148,7 +148,7 @@ float PatrolNpc::DistanceToDestination() const {
 
 void PatrolNpc::Steer() {
   motor->speed = alerted ? runSpeed : walkSpeed;
-  if (standStill) HoldPosition();
+  standStill ? HoldPosition() : ResumePose();
   if (destination != Vector3::zero) motor->SetDestination(destination);
   motor->FlipToTravel(*bodyRenderer);
 }
@@ -159,6 +159,14 @@ void PatrolNpc::HoldPosition() {
   if (!skin->idle || CharacterSkin::IsShown(skin->idle)) return;
   skin->HidePoses();
   skin->idle->gameObject().SetActive(true);
+}
+
+// Standing still shows the idle pose without making it current, so that the pose it stood in for,
+// such as the run that a startle held back, comes back as soon as it moves off.
+void PatrolNpc::ResumePose() {
+  if (!CharacterSkin::IsShown(skin->idle) || skin->currentPose == skin->idle) return;
+  skin->HidePoses();
+  skin->ShowPose(skin->currentPose);
 }
 
 void PatrolNpc::SeparateFromOthers() {

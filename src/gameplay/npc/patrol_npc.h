@@ -52,6 +52,7 @@ class PatrolNpc : public Npc {
   void Pursue();
   void Steer();
   void HoldPosition();
+  void ResumePose();
   float DistanceToDestination() const;
   template <class Call>
   void CallNpcsNear(float radius, Call&& call);

@@ -88,6 +88,25 @@ TEST_F(LevelKitTest, AGooseGivesUpOnAPlayerWhoHidesAtTheLastMoment) {
   EXPECT_TRUE(player().frozen) << "stepping out under its feet";
 }
 
+TEST_F(LevelKitTest, AStartledGooseSetsOffInItsRunPose) {
+  StartLevel("P....\n.....\n1...2", kGoose);
+  const PatrolNpc& goose = Find<PatrolNpc>("Garden/Goose/Body");
+  const CharacterSkin& skin = *goose.skin;
+  PlacePlayer(Cell(3, 0));
+  ASSERT_TRUE(RunUntil([&] { return goose.alerted; }, 3));
+  PlacePlayer(Cell(0, 2));  // Out of its way, so that the chase goes on.
+  RunFor(0.3f);
+  EXPECT_TRUE(CharacterSkin::IsShown(skin.idle)) << "it stops short";
+  EXPECT_EQ(goose.motor->speed, 0.0f);
+
+  RunFor(0.5f);
+  ASSERT_TRUE(goose.alerted);
+  EXPECT_EQ(goose.motor->speed, goose.runSpeed);
+  EXPECT_TRUE(CharacterSkin::IsShown(skin.run));
+  EXPECT_FALSE(CharacterSkin::IsShown(skin.idle));
+  EXPECT_EQ(skin.currentPose, skin.run);
+}
+
 TEST_F(LevelKitTest, TheGateOpensWithTheLastLanternOnly) {
   StartLevel("P.L.L.L.E");
   for (const float column : {4.0f, 2.0f, 6.0f}) {
