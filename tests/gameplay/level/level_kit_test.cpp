@@ -159,6 +159,40 @@ TEST_F(LevelKitTest, ATreeStopsThePlayerAtTheFootOfItsTrunk) {
   }
 }
 
+// A goose sees through the leaves as through open air, so a crown thins out over a hedgehog that it
+// would otherwise hide from the player.
+TEST_F(LevelKitTest, AGooseSeesNoHedgehogUnderACrownThatThePlayerCannotSee) {
+  const struct {
+    const char* ground;
+    bool tree;
+  } grounds[] = {{"..T..", true}, {".....", false}};
+  const struct {
+    const char* where;
+    float north;
+    bool underTheCrown;
+  } spots[] = {{"under the crown", 1.6f, true}, {"beyond it", 3.6f, false}};
+  // To one side of the trunk, so that the trunk is not in the way.
+  const Vector3 line = Cell(2, 1) + Vector3{0.8f, 0.0f, -0.5f};
+
+  for (const auto& ground : grounds) {
+    StartLevel(Format("P...2\n.....\n{}\n1....", ground.ground), kGoose);
+    PatrolNpc& goose = Find<PatrolNpc>("Garden/Goose/Body");
+    goose.AddBusyTime(100);  // So that it stays where it is put and catches nobody.
+    for (const auto& spot : spots) {
+      const std::string where =
+          Format("{} {}", ground.tree ? "a tree:" : "open ground:", spot.where);
+      PlacePlayer(line + Vector3{0.0f, 0.0f, spot.north});
+      RunFor(0.6f);
+      goose.transform().SetPosition(line + Vector3{0.0f, 0.0f, -1.2f});
+      goose.motor->input = Vector2::up;
+      EXPECT_TRUE(goose.CanSeePlayer()) << where;
+      if (!ground.tree) continue;
+      const float strength = Find<SpriteRenderer>("Garden/Tree").color.a;
+      EXPECT_EQ(strength < 0.6f, spot.underTheCrown) << where << ": " << strength;
+    }
+  }
+}
+
 TEST_F(LevelKitTest, FeetFindEachSurfaceAboveTheLawn) {
   StartLevel(",P=_MI~");
   for (int code = 0; code <= CharacterSkin::kWaterCode; ++code) {
