@@ -148,7 +148,11 @@ float PatrolNpc::DistanceToDestination() const {
 
 void PatrolNpc::Steer() {
   motor->speed = alerted ? runSpeed : walkSpeed;
-  standStill ? HoldPosition() : ResumePose();
+  if (standStill) {
+    HoldPosition();
+  } else {
+    ResumePose();
+  }
   if (destination != Vector3::zero) motor->SetDestination(destination);
   motor->FlipToTravel(*bodyRenderer);
 }
