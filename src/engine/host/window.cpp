@@ -79,13 +79,17 @@ SdlHandle<SDL_Window> OpenWindow(const std::string& title, Resolution size) {
 
 /// Without a window manager, nobody answers SDL's request for a full screen, and a frame of the
 /// display's size would be drawn into the window as it was. So the window first covers the display
-/// itself; a window manager then takes it from there.
+/// itself; a window manager then takes it from there. A full screen of its own takes the display's
+/// mode nearest the chosen size, since SDL draws at that mode's size whether or not the display
+/// can switch to it.
 void CoverDisplay(SDL_Window* window, const DisplaySettings& settings) {
   SDL_Rect display{};
   if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) != 0) return;
-  if (settings.mode == FullScreenMode::ExclusiveFullScreen) {
-    display.w = settings.resolution.width;
-    display.h = settings.resolution.height;
+  SDL_DisplayMode mode{};
+  if (settings.mode == FullScreenMode::ExclusiveFullScreen &&
+      SDL_GetWindowDisplayMode(window, &mode) == 0) {
+    display.w = mode.w;
+    display.h = mode.h;
   }
   SDL_SetWindowPosition(window, display.x, display.y);
   SDL_SetWindowSize(window, display.w, display.h);
