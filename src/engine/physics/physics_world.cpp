@@ -29,8 +29,9 @@ void PhysicsWorld::Step(float seconds) {
 
   touches_.swap(formerTouches_);
   FindTouches();
-  Announce(formerTouches_, touches_, &Component::OnTriggerExit);
-  Announce(touches_, formerTouches_, &Component::OnTriggerEnter);
+  Announce(formerTouches_, touches_, Among::No, &Component::OnTriggerExit);
+  Announce(touches_, formerTouches_, Among::No, &Component::OnTriggerEnter);
+  Announce(touches_, formerTouches_, Among::Yes, &Component::OnTriggerStay);
 }
 
 std::span<const RaycastHit> PhysicsWorld::Cast(Vector3 origin, Vector3 direction, float maxDistance,
@@ -173,10 +174,11 @@ void PhysicsWorld::FindTouches() {
   std::ranges::sort(touches_, {}, &Touch::serials);
 }
 
-void PhysicsWorld::Announce(const std::vector<Touch>& touches, const std::vector<Touch>& except,
-                            void (Component::*message)(Collider&)) {
+void PhysicsWorld::Announce(const std::vector<Touch>& touches, const std::vector<Touch>& others,
+                            Among among, void (Component::*message)(Collider&)) {
   for (const Touch& touch : touches) {
-    if (std::ranges::binary_search(except, touch.serials, {}, &Touch::serials)) continue;
+    const bool found = std::ranges::binary_search(others, touch.serials, {}, &Touch::serials);
+    if (found != (among == Among::Yes)) continue;
     // Hiding a collider, even in an earlier message of this step, ends its touches in silence.
     if (!touch.first || !touch.second ||
         touch.serials != std::pair(touch.first->serial_, touch.second->serial_))

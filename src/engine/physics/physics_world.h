@@ -46,9 +46,10 @@ class PhysicsWorld : public Service<PhysicsWorld> {
   Vector3 LevelPush(const Shape& shape, Shape obstacle);
 
   void FindTouches();
-  /// Sends `message` for each of `touches` that is not among `except`.
-  static void Announce(const std::vector<Touch>& touches, const std::vector<Touch>& except,
-                       void (Component::*message)(Collider&));
+  enum class Among : bool { No, Yes };
+  /// Sends `message` for each of `touches` that is, or is not, among `others`.
+  static void Announce(const std::vector<Touch>& touches, const std::vector<Touch>& others,
+                       Among among, void (Component::*message)(Collider&));
 
   CollisionSpace space_;
   std::uint64_t lastSerial_ = 0;

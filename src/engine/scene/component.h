@@ -55,6 +55,8 @@ class Component : public Object {
   virtual void LateUpdate() {}
   virtual void OnTriggerEnter(Collider& /*other*/) {}
   virtual void OnTriggerExit(Collider& /*other*/) {}
+  /// Every fixed step after the enter, for as long as the two touch.
+  virtual void OnTriggerStay(Collider& /*other*/) {}
   virtual void OnDrawGizmos() {}
   virtual void OnGUI() {}
   /// The program is about to end, by the window, a menu or the end of a run. Nothing is left to

@@ -58,6 +58,8 @@ requires(sizeof...(Arg) <= 1) class Event {
     listeners_.Unsubscribe(owner);
   }
 
+  bool empty() const { return wired.empty() && listeners_.empty(); }
+
   CallList wired;
 
  private:

@@ -12,6 +12,7 @@ void TriggerZone::Describe(TypeInfo<TriggerZone>& type) {
   type.Field("layers", &TriggerZone::layers)
       .Field("onEnter", &TriggerZone::onEnter)
       .Field("onExit", &TriggerZone::onExit)
+      .Field("onStay", &TriggerZone::onStay)
       .Field("logEvents", &TriggerZone::logEvents)
       .Field("needsLineOfSight", &TriggerZone::needsLineOfSight)
       .Field("eyeOffset", &TriggerZone::eyeOffset)
@@ -19,10 +20,13 @@ void TriggerZone::Describe(TypeInfo<TriggerZone>& type) {
 }
 
 void TriggerZone::OnTriggerEnter(Collider& other) {
-  if (!layers.Contains(other.gameObject().layer)) return;
-  if (needsLineOfSight && !CanSee(other)) return;
+  if (!Counts(other)) return;
   if (logEvents) Log::Info("{} enters {}", other.name(), name());
   onEnter.Invoke();
+}
+
+void TriggerZone::OnTriggerStay(Collider& other) {
+  if (!onStay.empty() && Counts(other)) onStay.Invoke();
 }
 
 void TriggerZone::OnTriggerExit(Collider& other) {
@@ -39,6 +43,10 @@ Vector3 TriggerZone::EyePoint() const {
   const Transform& zone = transform();
   const Vector2 offset = Vector2::Scale(eyeOffset, ToVector2(zone.localScale()));
   return zone.position() + zone.right() * offset.x + zone.up() * offset.y;
+}
+
+bool TriggerZone::Counts(const Collider& other) const {
+  return layers.Contains(other.gameObject().layer) && (!needsLineOfSight || CanSee(other));
 }
 
 bool TriggerZone::CanSee(const Collider& other) const {

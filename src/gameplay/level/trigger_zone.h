@@ -12,6 +12,8 @@ class TriggerZone : public Component {
   LayerMask layers;  ///< Whose colliders count.
   Event<> onEnter;
   Event<> onExit;  ///< Also for a collider whose entry went unseen.
+  /// Every fixed step after the entry, for as long as the collider stays inside.
+  Event<> onStay;
   bool logEvents = false;
   bool needsLineOfSight = false;  ///< An entry counts only if it can be seen from the eye.
   Vector2 eyeOffset;              ///< Along the zone's right and up axes, times its local scale.
@@ -22,11 +24,13 @@ class TriggerZone : public Component {
 
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
+  void OnTriggerStay(Collider& other) override;
   void OnDrawGizmos() override;
 
  private:
   Vector3 EyePoint() const;
   bool CanSee(const Collider& other) const;
+  bool Counts(const Collider& other) const;
 };
 
 }  // namespace hedgelight

@@ -18,6 +18,9 @@ namespace {
 
 constexpr float kCrowdDistance = 1.0f;
 constexpr float kRightAngle = 90.0f;
+/// Seconds. A pursuit ends as near its goal after a longer frame as after one of these, so that a
+/// low or uneven frame rate never leaves the chaser standing out of reach of its quarry.
+constexpr float kLongestArrivalFrame = 1.0f / 60.0f;
 
 }  // namespace
 
@@ -135,9 +138,14 @@ void PatrolNpc::FollowWaypoints() {
 }
 
 void PatrolNpc::Pursue() {
-  if (CanSeePlayer()) destination = targetPoint;
+  const bool inSight = CanSeePlayer();
+  if (inSight) destination = targetPoint;
+  // A quarry in sight is reached where it stands, not where the mesh comes nearest to it, which
+  // may be half a unit off for one pressed into a corner of hedges.
+  const Vector3 goal = inSight ? Player::Instance->transform().position() : destination;
   // Squared on purpose: a fast chaser pulls up short.
-  if (DistanceToDestination() >= Time::deltaTime() * runSpeed * runSpeed) return;
+  const float frame = Mathf::Min(Time::deltaTime(), kLongestArrivalFrame);
+  if (Vector3::Distance(motor->transform().position(), goal) >= frame * runSpeed * runSpeed) return;
   SetChasing(false);
   if (state == NpcState::Investigate) state = NpcState::Patrol;
 }

@@ -22,6 +22,9 @@ struct TriggerWitness : Component {
   void OnTriggerExit(Collider& other) override {
     heard->push_back(name() + " left " + other.name());
   }
+  void OnTriggerStay(Collider& other) override {
+    heard->push_back(name() + " is with " + other.name());
+  }
 };
 
 class PhysicsTest : public EngineTest {
@@ -99,7 +102,7 @@ TEST_F(PhysicsTest, QuestionsSeeMovesAndHidingAtOnce) {
   EXPECT_FALSE(blocked());
 }
 
-TEST_F(PhysicsTest, TriggersTellBothObjectsOnceAndNeedABody) {
+TEST_F(PhysicsTest, TriggersTellBothObjectsOfEachMeetingAndStayAndNeedABody) {
   Build(R"(
 - {name: Lawn, components: {BoxCollider: {isTrigger: true, size: [2, 2, 2]}}}
 - {name: Pond, position: [5, 0, 0], components: {SphereCollider: {isTrigger: true}}}
@@ -111,7 +114,7 @@ TEST_F(PhysicsTest, TriggersTellBothObjectsOnceAndNeedABody) {
   EXPECT_EQ(MoveAndListen("Stone", {5, 0, 0}), Names{});
   EXPECT_EQ(MoveAndListen("Stone", {20, 0, 0}), Names{});
   EXPECT_EQ(MoveAndListen("Hero", {5.9f, 0, 0}), (Names{"Pond met Hero", "Hero met Pond"}));
-  EXPECT_EQ(MoveAndListen("Hero", {5, 0, 0}), Names{});
+  EXPECT_EQ(MoveAndListen("Hero", {5, 0, 0}), (Names{"Pond is with Hero", "Hero is with Pond"}));
   EXPECT_EQ(MoveAndListen("Hero", {}),
             (Names{"Pond left Hero", "Hero left Pond", "Lawn met Hero", "Hero met Lawn"}));
 

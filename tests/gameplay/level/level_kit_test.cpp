@@ -88,6 +88,49 @@ TEST_F(LevelKitTest, AGooseGivesUpOnAPlayerWhoHidesAtTheLastMoment) {
   EXPECT_TRUE(player().frozen) << "stepping out under its feet";
 }
 
+TEST_F(LevelKitTest, AHedgehogThatLeavesABushUnderAGooseIsCaughtThere) {
+  StartLevel("....P\n1..B2", kGoose);
+  const PatrolNpc& goose = Find<PatrolNpc>("Garden/Goose/Body");
+  const Vector3 bush = Cell(3, 0);
+  PlacePlayer(bush);
+  ASSERT_TRUE(RunUntil([&] { return goose.standStill; }, 8)) << "it stands over the bush";
+  ASSERT_TRUE(player().hidden);
+
+  // Out of the leaves, yet within its reach, and beside it where it does not look.
+  const Vector3 beside = goose.transform().position() + Vector3{0.0f, 0.0f, 0.75f};
+  ASSERT_GT(Vector3::Distance(beside, bush), 1.0f);
+  PlacePlayer(beside);
+  EXPECT_TRUE(RunUntil([] { return player().frozen; }, 0.1f));
+  EXPECT_FALSE(goose.alerted) << "it never saw the hedgehog";
+}
+
+// A chase that ends beside the quarry, as a pursuit or a loom may, and begins again at the next
+// look is the same sighting.
+TEST_F(LevelKitTest, AGooseStopsShortOnceForEachSighting) {
+  for (const float rate : {30.0f, 60.0f}) {
+    StartLevel("....P\n.....\n1...2", kGoose);
+    PatrolNpc& goose = Find<PatrolNpc>("Garden/Goose/Body");
+    PlacePlayer(Cell(3, 0));
+    ASSERT_TRUE(RunUntil([&] { return goose.alerted; }, 3, 1 / rate));
+    EXPECT_TRUE(goose.standStill) << rate << " fps: it stops short at first sight";
+    RunFor(0.7f, 1 / rate);
+    ASSERT_FALSE(goose.standStill);
+
+    goose.SetChasing(false);
+    Step(1 / rate);
+    ASSERT_TRUE(goose.alerted) << rate << " fps";
+    EXPECT_FALSE(goose.standStill) << rate << " fps: it runs on";
+
+    PlacePlayer(Cell(0, 2));
+    ASSERT_TRUE(RunUntil([&] { return !goose.alerted; }, 3, 1 / rate));
+    RunFor(0.5f, 1 / rate);
+    const Vector3 heading{goose.motor->input.x, 0.0f, goose.motor->input.y};
+    PlacePlayer(goose.transform().position() + heading * 3.0f);
+    ASSERT_TRUE(RunUntil([&] { return goose.alerted; }, 0.1f, 1 / rate));
+    EXPECT_TRUE(goose.standStill) << rate << " fps: it stops short at a new sighting";
+  }
+}
+
 TEST_F(LevelKitTest, AStartledGooseSetsOffInItsRunPose) {
   StartLevel("P....\n.....\n1...2", kGoose);
   const PatrolNpc& goose = Find<PatrolNpc>("Garden/Goose/Body");
