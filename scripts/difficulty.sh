@@ -3,10 +3,11 @@
 # one is: whether it was won, the catches, the lives left of those it started with, the time, what
 # was gathered, whether everything was gathered inside the best time, and the grades shown.
 #
-#   scripts/difficulty.sh [--seeds N] [--jobs N] [--catches] [GARDEN...]
+#   scripts/difficulty.sh [--seeds N] [--jobs N] [--fps N] [--catches] [GARDEN...]
 #
 # The lives are those of a new save that has cleared each garden before with every spark and no
-# catch. --catches also says where each catch happened and who made it. Gardens are numbered from 1;
+# catch. --fps is the frame rate that the fair player plays at, 60 by default as in the game.
+# --catches also says where each catch happened and who made it. Gardens are numbered from 1;
 # all that the fair player has a plan for are played when none are named.
 set -euo pipefail
 # shellcheck source=scripts/common.sh
@@ -14,12 +15,14 @@ source "$(dirname "$0")/common.sh"
 
 seeds=8
 jobs=$(nproc)
+fps=60
 catches=
 gardens=()
 while (($#)); do
   case $1 in
     --seeds) seeds=$2; shift 2 ;;
     --jobs) jobs=$2; shift 2 ;;
+    --fps) fps=$2; shift 2 ;;
     --catches) catches=1; shift ;;
     *) gardens+=("$1"); shift ;;
   esac
@@ -38,11 +41,12 @@ trap 'rm -rf "$rows"' EXIT
 
 # play GARDEN SEED: one row of the table, and the catches after it.
 play() {
-  HEDGELIGHT_GARDEN=$1 HEDGELIGHT_SEED=$2 HEDGELIGHT_CATCHES=$catches "$tests" \
-    --gtest_also_run_disabled_tests --gtest_filter='DifficultyTest.*' >"$rows/$1-$2.log" 2>&1 || true
+  HEDGELIGHT_GARDEN=$1 HEDGELIGHT_SEED=$2 HEDGELIGHT_FPS=$fps HEDGELIGHT_CATCHES=$catches \
+    "$tests" --gtest_also_run_disabled_tests --gtest_filter='DifficultyTest.*' \
+    >"$rows/$1-$2.log" 2>&1 || true
 }
 export -f play
-export tests rows catches
+export tests rows fps catches
 
 for garden in "${gardens[@]}"; do
   for ((seed = 1; seed <= seeds; ++seed)); do echo "$garden $seed"; done
@@ -61,6 +65,7 @@ for garden in "${gardens[@]}"; do
 done
 
 echo
+echo "At $fps frames a second:"
 printf '%6s %6s %8s %8s %11s %10s %13s\n' garden won catches "at most" "fewest lives" "mean time" "complete runs"
 for garden in "${gardens[@]}"; do
   cat "$rows/$garden"-*.log | sed -n 's/^row: //p' | awk -v garden="$garden" -v seeds="$seeds" '

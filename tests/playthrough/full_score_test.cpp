@@ -12,7 +12,7 @@ class FullScoreTest : public LevelTest, public testing::WithParamInterface<int> 
 TEST_P(FullScoreTest, IsEarnedThroughInputAlone) {
   const int level = GetParam();
   LoadScene(Format("level_{:02}", level));
-  Pilot pilot(1.0f / 30.0f);
+  Pilot pilot;
   LevelScript::Play(level, pilot);
   pilot.Wait(1);
 

@@ -130,7 +130,7 @@ class WholeGameTest : public MenuTest {
 
   static std::string LevelTable() { return Resources::Load<TextAsset>("tables/levels")->text; }
 
-  Pilot pilot{1.0f / 30.0f};
+  Pilot pilot;
 };
 
 TEST_F(WholeGameTest, IsPlayedWithItsCharactersLiveFromAnEmptyFolderToTheEndOfTheCredits) {

@@ -26,7 +26,8 @@ int FromEnvironment(const char* name, int otherwise) {
 }
 
 /// One cell of the difficulty table, which scripts/difficulty.sh fills by running this with
-/// HEDGELIGHT_GARDEN and HEDGELIGHT_SEED set. It prints the row and passes whatever the outcome.
+/// HEDGELIGHT_GARDEN, HEDGELIGHT_SEED and HEDGELIGHT_FPS set. It prints the row and passes whatever
+/// the outcome.
 class DifficultyTest : public FairRunTest {};
 
 TEST_F(DifficultyTest, DISABLED_PlaysTheGardenThatTheEnvironmentNames) {
@@ -34,7 +35,8 @@ TEST_F(DifficultyTest, DISABLED_PlaysTheGardenThatTheEnvironmentNames) {
   const auto seed = static_cast<unsigned>(FromEnvironment("HEDGELIGHT_SEED", 1));
   options.seed = seed;
   Restart();
-  const GardenOutcome outcome = PlayFairly(garden);
+  const GardenOutcome outcome =
+      PlayFairly(garden, static_cast<float>(FromEnvironment("HEDGELIGHT_FPS", 60)));
   std::cout << "row: " << outcome.Row(garden, seed) << std::endl;
   if (std::getenv("HEDGELIGHT_CATCHES") == nullptr) return;
   for (const std::string& report : outcome.catchReports) std::cout << "caught: " << report << "\n";

@@ -85,7 +85,7 @@ int FairRunTest::ScoreBefore(int garden) {
   return score;
 }
 
-GardenOutcome FairRunTest::PlayFairly(int garden) {
+GardenOutcome FairRunTest::PlayFairly(int garden, float framesPerSecond) {
   const int score = ScoreBefore(garden);
   GameManager::EditSave([score](const JsonNode& save) { save.Set(SaveKey::kTotalScore, score); });
   LoadScene(GardenScene(garden));
@@ -95,7 +95,7 @@ GardenOutcome FairRunTest::PlayFairly(int garden) {
   outcome.lanternCount = static_cast<int>(run().targets.size());
   outcome.acornCount = static_cast<int>(run().secrets.size());
 
-  Pilot pilot(1.0f / 30.0f);
+  Pilot pilot(1.0f / framesPerSecond);
   try {
     FairPlayer player(pilot);
     bool frozen = false;

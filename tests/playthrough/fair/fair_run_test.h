@@ -33,8 +33,9 @@ struct GardenOutcome {
 /// Plays gardens with the fair player from a new save that has cleared every garden before it.
 class FairRunTest : public LevelTest {
  protected:
-  /// The lives are those of the rank that a good run of each garden before it earns.
-  GardenOutcome PlayFairly(int garden);
+  /// The lives are those of the rank that a good run of each garden before it earns. It plays at
+  /// that many frames a second, each as long as the last.
+  GardenOutcome PlayFairly(int garden, float framesPerSecond = 60.0f);
   /// What a run with every spark of each earlier garden and no catch adds to the total score.
   int ScoreBefore(int garden);
 };
