@@ -27,6 +27,10 @@ constexpr float kShrinkSpeed = 4.0f;
 
 constexpr float kWindUpSeconds = 1.5f;
 constexpr float kArmSpeed = 45.0f;  // Units a second.
+/// The hand looks for an item at least this often on its way: as often as it does at 60 frames a
+/// second, so that a long frame does not carry it past one.
+constexpr float kLongestReachStep = kArmSpeed / 60.0f;
+constexpr float kReachStepSlack = 0.001f;  // Of a step, so that a 60th of a second is one step.
 constexpr float kLadenArmSpeed = 15.0f;
 constexpr float kArmWidth = 1.0f;
 constexpr float kArrivalDistance = 0.125f;
@@ -296,7 +300,7 @@ Routine WatcherNpc::ReachRoutine(Reach reach, float delay) {
   Log::Error("{} reaches for {}", name(), target);
   while (Vector3::Distance(armTip->position(), target) > kArrivalDistance) {
     if (reach == Reach::Seize) target = Player::Instance->transform().position();
-    ExtendArm(target);
+    if (ExtendArm(target, reach == Reach::Retrieve)) co_return;
     co_await WaitForNextFrame{};
     if (reach == Reach::Retrieve && TakeItemNearTip()) co_return;
   }
@@ -331,9 +335,20 @@ void WatcherNpc::FoldArm() {
   arm->size = {kArmWidth, 0.0f};
 }
 
-void WatcherNpc::ExtendArm(Vector3 target) {
-  armTip->SetPosition(
-      Vector3::MoveTowards(armTip->position(), target, kArmSpeed * Time::deltaTime()));
+bool WatcherNpc::ExtendArm(Vector3 target, bool takes) {
+  const float reach = kArmSpeed * Time::deltaTime();
+  const int steps = Mathf::Max(1, Mathf::CeilToInt(reach / kLongestReachStep - kReachStepSlack));
+  for (int step = 1; step < steps; ++step) {
+    MoveHand(target, reach / static_cast<float>(steps));
+    if (takes && TakeItemNearTip()) return true;
+  }
+  // Where the last step ends is looked at in the next frame.
+  MoveHand(target, reach / static_cast<float>(steps));
+  return false;
+}
+
+void WatcherNpc::MoveHand(Vector3 target, float distance) {
+  armTip->SetPosition(Vector3::MoveTowards(armTip->position(), target, distance));
   // The angle is measured from where the arm points, so straighten it first.
   Turn(arm->transform(), 0.0f);
   Turn(arm->transform(), SignedAngle(arm->transform(), *armTip));

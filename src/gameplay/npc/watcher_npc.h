@@ -107,7 +107,10 @@ class WatcherNpc : public Component {
 
   void AimSign();
   void FoldArm();
-  void ExtendArm(Vector3 target);
+  /// Moves the hand on by a frame's reach, in steps no longer than at 60 frames a second. When it
+  /// `takes`, it stops at an item that it comes near between them, and answers true.
+  bool ExtendArm(Vector3 target, bool takes);
+  void MoveHand(Vector3 target, float distance);
   void StretchArm();
   bool TakeItemNearTip();
   void TakeItem(int index);

@@ -110,6 +110,22 @@ TEST_F(WatcherTest, APumpkinOnTheWayIsTakenInsteadAndKeepsTheGeeseBusy) {
   EXPECT_FALSE(player().frozen);
 }
 
+TEST_F(WatcherTest, TheHandFindsAPumpkinBesideItsWayAtAnyFrameRate) {
+  // At 60 frames a second the hand passes within 1.91 of the pumpkin, and a step of a 30th or a
+  // 20th of a second would carry it from 2.03 short of the pumpkin to 2.02 past it.
+  for (const float rate : {20.0f, 30.0f, 60.0f, 144.0f}) {
+    StartLevel(kField, "s: characters/scarecrow");
+    StandInTheOpen();
+    const Vector3 shoulder = Tip();
+    const Vector3 along = (player().transform().position() - shoulder).normalized();
+    const Vector3 aside = Vector3::Cross(along, Vector3::up);
+    Part("Pumpkins/B").transform().SetPosition(shoulder + along * 5.3f + aside * 1.9f);
+    const auto decided = [] { return player().frozen || !Part("Pumpkins/B").activeSelf(); };
+    ASSERT_TRUE(RunUntil(decided, 12, 1 / rate)) << rate;
+    EXPECT_FALSE(player().frozen) << rate << " frames a second";
+  }
+}
+
 TEST_F(WatcherTest, ItsGeeseWakeOneByOne) {
   watcher().eventRate = 1;
   StandInTheOpen();
