@@ -25,7 +25,9 @@ void EscortOneLeg(FairPlayer& player, const RouteFollower& duckling) {
 }
 
 // Each wicket that the duckling opens lets it gather a little more, all that it can before it
-// moves on; the lever lets the duckling past the court, and its pond opens the way to the gate.
+// moves on; the lever lets the duckling past the court, and its pond opens the way to the gate. The
+// duckling may lead itself home while the hedgehog gathers sparks near it, before the lanterns that
+// its last legs opened are lit, so those come last.
 const FairScript kLostDuckling(6, [](FairPlayer& player) {
   player.pilot.ReadDialogue();
   player.pilot.SetRunning(true);
@@ -38,7 +40,7 @@ const FairScript kLostDuckling(6, [](FairPlayer& player) {
     if (duckling->state == FollowerState::Idle) player.pilot.PullALever();
     EscortOneLeg(player, *duckling);
   }
-  player.Leave();
+  player.GatherAndLeave();
 });
 
 }  // namespace
