@@ -26,7 +26,9 @@ namespace {
 
 constexpr float kPatienceSeconds = 120.0f;
 constexpr float kMenuSeconds = 0.2f;
-constexpr float kCornerReach = 0.15f;
+/// A corner this near counts as passed. It is more than a running hedgehog's stride in a frame at
+/// 30 frames a second or more, so that it takes the same way at any of those rates.
+constexpr float kCornerReach = 0.25f;
 /// A collectable that lies further than this from the mesh can't be touched from it.
 constexpr float kArmsLength = 1.0f;
 constexpr float kStride = 0.4f;
@@ -171,6 +173,7 @@ Vector2 Pilot::HeadingFor(Vector3 goal) {
   const auto from = CharacterMotor::SampleOnNavMesh(position());
   const auto to = CharacterMotor::SampleOnNavMesh(goal);
   if (from && to && NavMesh::CalculatePath(*from, *to, route_)) {
+    // A longer stride would overshoot the corner.
     const float reach = Mathf::Max(kCornerReach, Player::Instance->motor->speed * frameTime_);
     const auto next = std::find_if(route_.corners.begin() + 1, route_.corners.end(),
                                    [reach](Vector3 corner) { return DistanceTo(corner) > reach; });
