@@ -158,7 +158,8 @@ void Pilot::Pursue(const std::function<Vector3()>& goal, const std::function<boo
       ReadDialogue();
       continue;
     }
-    const Vector2 heading = HeadingFor(goal());
+    goal_ = goal();
+    const Vector2 heading = HeadingFor(goal_);
     if (steer) {
       TiltStick(steer(heading));
     } else {
@@ -200,9 +201,13 @@ void Pilot::GetCaughtBy(GameObject& character) {
 }
 
 std::optional<float> Pilot::WalkingDistance(Vector3 point) {
-  const auto from = CharacterMotor::SampleOnNavMesh(position());
+  return WalkingDistance(position(), point);
+}
+
+std::optional<float> Pilot::WalkingDistance(Vector3 from, Vector3 point) {
+  const auto start = CharacterMotor::SampleOnNavMesh(from);
   const auto to = NavMesh::SamplePosition(point, kArmsLength);
-  if (!from || !to || !NavMesh::CalculatePath(*from, *to, trial_)) return std::nullopt;
+  if (!start || !to || !NavMesh::CalculatePath(*start, *to, trial_)) return std::nullopt;
   if (trial_.status != NavMeshPathStatus::Complete) return std::nullopt;
 
   float length = 0.0f;

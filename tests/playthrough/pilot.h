@@ -67,8 +67,12 @@ class Pilot {
 
   /// The length of the walk there; nothing when there is no way, or a shut wicket bars it.
   std::optional<float> WalkingDistance(Vector3 point);
+  /// Likewise from somewhere else, such as where a character stands.
+  std::optional<float> WalkingDistance(Vector3 from, Vector3 point);
   /// Which way to set off for a point, along the mesh where there is a way.
   Vector2 HeadingFor(Vector3 goal);
+  /// Where the walk under way leads.
+  Vector3 goal() const { return goal_; }
   static Vector3 position();
   /// Whether the results or the lost screen show.
   static bool IsLevelOver();
@@ -77,6 +81,7 @@ class Pilot {
   Ref<GameObject> NearestCollectable();
 
   float frameTime_;
+  Vector3 goal_;
   NavMeshPath route_;
   NavMeshPath trial_;
 };

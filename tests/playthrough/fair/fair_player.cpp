@@ -33,9 +33,23 @@ constexpr float kLeastProgress = 0.4f;
 constexpr float kLanternSeconds = 45.0f;
 constexpr float kFetchSeconds = 15.0f;
 constexpr float kFruitlessSeconds = 40.0f;
-/// It stays in a bush this long after the last chase that it saw.
+/// It stays in a bush this long after the last chase that it saw, and a chase that it sees after
+/// a calm this long is a new one.
 constexpr float kCalmSeconds = 2.0f;
 constexpr float kFurthestBush = 7.0f;
+/// A chaser that keeps after it this long sends it to any bush that it has seen, however far.
+constexpr float kLongChaseSeconds = 8.0f;
+/// Nobody waits in a bush longer than this: then it leaves by the least dangerous way.
+constexpr float kLongestHideSeconds = 30.0f;
+/// Someone who has come no nearer than this to one goal for so long tries another way, through a
+/// point this far off whose way on is at most so much longer, until it is that near the point or
+/// for at most so long.
+constexpr float kHeldUpProgress = 2.0f;
+constexpr float kHeldUpSeconds = 20.0f;
+constexpr float kDetourReach = 6.0f;
+constexpr float kDetourSlack = 12.0f;
+constexpr float kDetourArrival = 0.5f;
+constexpr float kDetourSeconds = 10.0f;
 /// Of the gate's open threshold, with the hedgehog's own reach.
 constexpr float kThresholdRadius = 1.2f;
 constexpr int kLanternRounds = 6;
@@ -100,6 +114,9 @@ Vector2 Way(int i) {
 
 FairPlayer::FairPlayer(Pilot& pilot)
     : pilot(pilot), random_(Engine::Get().options().seed), attempts_(LevelRun::Instance->misses) {
+  for (const Ref<TriggerZone>& zone : FindObjectsOfType<TriggerZone>()) {
+    if (zone->gameObject().name == "Bush") bushes_.push_back({PlaceOf(zone->gameObject())});
+  }
   pilot.everyFrame = [this] { AfterFrame(); };
   pilot.steer = [this](Vector2 heading) { return Steer(heading); };
   perception_.hazards = [&pilot] {
@@ -131,7 +148,12 @@ void FairPlayer::AfterFrame() {
   // A respawn sends everybody home, so what it had in mind no longer holds.
   if (std::exchange(attempts_, LevelRun::Instance->misses) != attempts_) perception_.Forget();
   perception_.Look();
+  LookForBushes();
   if (everyFrame) everyFrame();
+}
+
+void FairPlayer::LookForBushes() {
+  for (Bush& bush : bushes_) bush.known = bush.known || Perception::IsOnScreen(bush.place);
 }
 
 void FairPlayer::GatherAndLeave() {
@@ -212,6 +234,8 @@ bool FairPlayer::Fetch(const Ref<GameObject>& one, float seconds) {
 
 Vector2 FairPlayer::Steer(Vector2 heading) {
   Hesitate();
+  const Vector3 waypoint = Waypoint();
+  if (waypoint != pilot.goal()) heading = pilot.HeadingFor(waypoint);
   Memory memory = perception_.Recall(reactionSeconds_);
   // Stepping through the open gate ends the level, which only `Leave` means to do.
   const Ref<Transform> threshold = LevelRun::Instance->transform().Find("Exit/Threshold");
@@ -219,7 +243,10 @@ Vector2 FairPlayer::Steer(Vector2 heading) {
     memory.hazards.push_back({threshold->position(), kThresholdRadius});
   }
   const DangerField field(std::move(memory), Time::time(), Caution());
-  if (field.IsChased()) lastChasedAt_ = Time::time();
+  if (field.IsChased()) {
+    if (Time::time() - lastChasedAt_ > kCalmSeconds) chasedSince_ = Time::time();
+    lastChasedAt_ = Time::time();
+  }
   if (Player::Instance->hidden) {
     lastMove_ = Move::Hidden;
     return StayHidden(field, heading);
@@ -231,6 +258,49 @@ Vector2 FairPlayer::Steer(Vector2 heading) {
     }
   }
   return Choose(field, heading);
+}
+
+Vector3 FairPlayer::Waypoint() {
+  const Vector3 here = Pilot::position();
+  const Vector3 goal = pilot.goal();
+  const float now = Time::time();
+  if (detour_ && (now > detourUntil_ || Vector3::Distance(here, *detour_) < kDetourArrival)) {
+    detour_.reset();
+  }
+  const float left = pilot.WalkingDistance(goal).value_or(Mathf::Infinity);
+  if (goal != heldUpGoal_ || left < leastLeft_ - kHeldUpProgress) {
+    heldUpGoal_ = goal;
+    leastLeft_ = left;
+    heldUpSince_ = now;
+  }
+  if (!detour_ && now - heldUpSince_ > kHeldUpSeconds) {
+    detour_ = AnotherWay(goal);
+    detourUntil_ = now + kDetourSeconds;
+    heldUpSince_ = now;
+  }
+  return detour_.value_or(goal);
+}
+
+std::optional<Vector3> FairPlayer::AnotherWay(Vector3 goal) {
+  const Vector3 here = Pilot::position();
+  const float direct = pilot.WalkingDistance(goal).value_or(Mathf::Infinity);
+  const Vector2 tried = pilot.HeadingFor(goal);
+  std::optional<Vector3> best;
+  float shortest = direct + kDetourSlack;
+  for (int i = 0; i < kWays; ++i) {
+    const auto point = CharacterMotor::SampleOnNavMesh(here + Flat(Way(i)) * kDetourReach);
+    if (!point) continue;
+    const float there = pilot.WalkingDistance(*point).value_or(Mathf::Infinity);
+    // Near by and straight there, and setting off another way than the one tried.
+    if (there > kDetourReach * 1.5f || there < kDetourReach * 0.5f) continue;
+    if (Vector2::Dot(pilot.HeadingFor(*point), tried) > 0.5f) continue;
+    const float onward = pilot.WalkingDistance(*point, goal).value_or(Mathf::Infinity);
+    if (there + onward < shortest) {
+      shortest = there + onward;
+      best = point;
+    }
+  }
+  return best;
 }
 
 float FairPlayer::Caution() {
@@ -247,8 +317,9 @@ Vector2 FairPlayer::StayHidden(const DangerField& field, Vector2 heading) {
   if (Time::time() - lastChasedAt_ < kCalmSeconds) return Vector2::zero;
   const Vector2 way = Choose(field, heading);
   const bool onward = lastMove_ == Move::Ahead || lastMove_ == Move::Detour;
+  const bool restless = Time::time() - waitingSince_ > kLongestHideSeconds;
   lastMove_ = Move::Hidden;
-  return onward ? way : Vector2::zero;
+  return onward || restless ? way : Vector2::zero;
 }
 
 Vector2 FairPlayer::Choose(const DangerField& field, Vector2 heading) {
@@ -289,18 +360,32 @@ Vector2 FairPlayer::Choose(const DangerField& field, Vector2 heading) {
 }
 
 std::optional<Vector3> FairPlayer::BushToHideIn(const DangerField& field) {
+  // In a long chase it runs further, where the chaser has further to walk than it has.
+  const bool longChase = Time::time() - chasedSince_ > kLongChaseSeconds;
+  const Vector3 here = Pilot::position();
+  std::vector<std::pair<float, Vector3>> byAir;
+  for (const Bush& bush : bushes_) {
+    if (longChase ? bush.known : Perception::IsOnScreen(bush.place)) {
+      byAir.emplace_back(Vector3::Distance(here, bush.place), bush.place);
+    }
+  }
+  std::ranges::sort(byAir, {}, [](const auto& entry) { return entry.first; });
+
   std::optional<Vector3> nearest;
-  float shortest = kFurthestBush;
-  for (const Ref<TriggerZone>& zone : FindObjectsOfType<TriggerZone>()) {
-    if (zone->gameObject().name != "Bush") continue;
-    const Vector3 bush = PlaceOf(zone->gameObject());
-    if (!Perception::IsOnScreen(bush)) continue;
+  float shortest = longChase ? Mathf::Infinity : kFurthestBush;
+  for (const auto& [distance, bush] : byAir) {
+    if (distance >= shortest) break;
     const float walk = pilot.WalkingDistance(bush).value_or(Mathf::Infinity);
+    if (walk >= shortest) continue;
     const bool nearerThanAChaser =
         std::ranges::none_of(field.characters(), [&](const Sighting& one) {
-          return one.chasing && Vector3::Distance(one.position, bush) < walk;
+          if (!one.chasing) return false;
+          const float chaserWay =
+              longChase ? pilot.WalkingDistance(one.position, bush).value_or(Mathf::Infinity)
+                        : Vector3::Distance(one.position, bush);
+          return chaserWay < walk;
         });
-    if (walk < shortest && nearerThanAChaser) {
+    if (nearerThanAChaser) {
       shortest = walk;
       nearest = bush;
     }

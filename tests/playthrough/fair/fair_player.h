@@ -68,15 +68,28 @@ class FairPlayer {
   /// The way along `heading`, or a detour near it, that keeps out of danger; a halt when none does
   /// and standing is safe; else the way that leads away.
   Vector2 Choose(const DangerField& field, Vector2 heading);
-  /// On screen, nearer to the hedgehog than any chaser.
+  /// On screen, nearer to the hedgehog than any chaser; in a long chase, any that it has seen.
   std::optional<Vector3> BushToHideIn(const DangerField& field);
+  void LookForBushes();
+
+  /// Where to head for the goal: the goal, or a point on another way to it once it has been held up
+  /// near one place for a while.
+  Vector3 Waypoint();
+  /// A point a little way off on another way to the goal than the one it has been trying.
+  std::optional<Vector3> AnotherWay(Vector3 goal);
 
   /// Drawn afresh every so often, since nobody reacts equally fast all the time.
   void Hesitate();
   /// For the danger field: less, the longer it has been waiting in one place.
   float Caution();
 
+  struct Bush {
+    Vector3 place;
+    bool known = false;  ///< The screen has shown it.
+  };
+
   Perception perception_;
+  std::vector<Bush> bushes_;
   RandomStream random_;
   float reactionSeconds_ = 0.25f;
   float nextHesitation_ = 0.0f;
@@ -86,6 +99,12 @@ class FairPlayer {
   float waitingSince_ = 0.0f;
   int attempts_ = 0;
   float lastChasedAt_ = 0.0f;
+  float chasedSince_ = 0.0f;
+  Vector3 heldUpGoal_;
+  float leastLeft_ = 0.0f;  ///< The shortest walk to it so far.
+  float heldUpSince_ = 0.0f;
+  std::optional<Vector3> detour_;
+  float detourUntil_ = 0.0f;
 };
 
 }  // namespace hedgelight
