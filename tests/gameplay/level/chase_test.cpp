@@ -1,9 +1,3 @@
-#include <string>
-
-#include "engine/host/format.h"
-#include "engine/scene/transform.h"
-#include "gameplay/characters/character_motor.h"
-#include "gameplay/npc/patrol_npc.h"
 #include "support/input_helpers.h"
 #include "support/level_test.h"
 
@@ -33,23 +27,16 @@ struct Chaser {
   float clock = 0.0f;  ///< The level clock's seconds when it gets there.
 };
 
+constexpr char kGoose[] = R"("1": {name: Goose, prefab: characters/goose}
+"2": {parent: Goose/Route})";
+constexpr char kGreylag[] = R"("1": {name: Goose, prefab: characters/greylag}
+"2": {parent: Goose/Route})";
+
 constexpr Chaser kChasers[] = {
-    {"goose",
-     "P....\n.....\n1...2",
-     R"("1": {name: Goose, prefab: characters/goose}
-"2": {parent: Goose/Route})",
-     {3, 0, 0}},
-    {"greylag",
-     "P....\n.....\n1...2",
-     R"("1": {name: Goose, prefab: characters/greylag}
-"2": {parent: Goose/Route})",
-     {3, 0, 0}},
+    {"goose", "P....\n.....\n1...2", kGoose, {3, 0, 0}},
+    {"greylag", "P....\n.....\n1...2", kGreylag, {3, 0, 0}},
     // Pressed into a corner of hedges, off the mesh, where a fast chaser pulled up out of reach.
-    {"greylag in a corner",
-     "#####\nP...#\n1..2#",
-     R"("1": {name: Goose, prefab: characters/greylag}
-"2": {parent: Goose/Route})",
-     {3.35f, 0, 1.35f}},
+    {"greylag in a corner", "#####\nP...#\n1..2#", kGreylag, {3.35f, 0, 1.35f}},
     {"fox",
      ",,,,,,,,,,\n,,,,,,,,,,\nf,,,,,,,,P",
      R"(f: {prefab: characters/fox, with: {routes: [Route]}, overrides: {Route: {children: [{}]}}})",
