@@ -1,5 +1,7 @@
 #include "gameplay/npc/patrol_npc.h"
 
+#include <algorithm>
+
 #include "core/game_manager.h"
 #include "engine/graphics/gizmos.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -16,11 +18,48 @@
 namespace hedgelight {
 namespace {
 
+/// Closer than this, a character steps away from another, by at most as much again.
 constexpr float kCrowdDistance = 1.0f;
-constexpr float kRightAngle = 90.0f;
+/// Nearer than this to the mesh's nearest point, a spot is on the mesh.
+constexpr float kOnMeshDistance = 0.05f;
 /// Seconds. A pursuit ends as near its goal after a longer frame as after one of these, so that a
 /// low or uneven frame rate never leaves the chaser standing out of reach of its quarry.
 constexpr float kLongestArrivalFrame = 1.0f / 60.0f;
+
+Vector3 Flat(Vector3 v) { return {v.x, 0.0f, v.z}; }
+
+/// Along the ground, and zero for one that stands.
+Vector3 Heading(const CharacterMotor& walker) {
+  if (walker.speed <= 0.0f) return Vector3::zero;
+  return Flat({walker.input.x, 0.0f, walker.input.y}).normalized();
+}
+
+bool WalksInto(const CharacterMotor& walker, Vector3 point) {
+  return Vector3::Dot(Heading(walker), point - walker.transform().position()) > 0.0f;
+}
+
+// How far along `direction` the gap to `crowder` grows to the crowding distance.
+float StepToClear(Vector3 gap, Vector3 direction) {
+  const float along = Vector3::Dot(gap, direction);
+  return -along + Mathf::Sqrt(along * along - gap.sqrMagnitude() + kCrowdDistance * kCrowdDistance);
+}
+
+// Where the mesh ends short of `wanted`, as it does along a hedge, the nearest point of the mesh
+// may be taken instead, as long as that still leaves more room than there is now and lies no
+// further back along `heading`.
+std::optional<Vector3> FreeSpotNear(Vector3 here, Vector3 wanted, Vector3 crowder, Vector3 heading,
+                                    bool mayFallShort) {
+  const std::optional<Vector3> onMesh = CharacterMotor::SampleOnNavMesh(wanted);
+  if (!onMesh) return std::nullopt;
+  const bool onTheMesh = Flat(*onMesh - wanted).magnitude() < kOnMeshDistance;
+  if (!onTheMesh && !mayFallShort) return std::nullopt;
+  const Vector3 spot = onTheMesh ? wanted : Vector3{onMesh->x, here.y, onMesh->z};
+  const bool roomier = Flat(spot - crowder).sqrMagnitude() > Flat(here - crowder).sqrMagnitude();
+  const bool back = Vector3::Dot(spot - here, heading) < -kOnMeshDistance;
+  if (!roomier || back || Vector3::Distance(spot, here) > kCrowdDistance) return std::nullopt;
+  if (Physics::Linecast(here, spot)) return std::nullopt;
+  return spot;
+}
 
 }  // namespace
 
@@ -59,7 +98,11 @@ void PatrolNpc::Update() {
   if (CanSeePlayer()) ChaseOnSight();
   ChooseDestination();
   Steer();
-  SeparateFromOthers();
+}
+
+// After every character has taken its step, so that none is left standing in another.
+void PatrolNpc::LateUpdate() {
+  if (GameManager::IsGameplayActive() && !IsBusy() && state != NpcState::Held) SeparateFromOthers();
 }
 
 void PatrolNpc::Freeze() {
@@ -134,7 +177,17 @@ void PatrolNpc::FollowWaypoints() {
   const std::optional<Vector3> point = CharacterMotor::SampleOnNavMesh(waypoint->position());
   if (!point) Log::Error("{}: waypoint {} lies off the mesh", name(), waypointIndex);
   destination = point.value_or(destination);
-  if (DistanceToDestination() < Time::deltaTime() * motor->speed) ++waypointIndex;
+  if (DistanceToDestination() < Time::deltaTime() * motor->speed || WaypointTaken())
+    ++waypointIndex;
+}
+
+// One that stands on the waypoint keeps any other a step away from it for as long as it stands.
+bool PatrolNpc::WaypointTaken() const {
+  if (DistanceToDestination() >= kCrowdDistance + kOnMeshDistance) return false;
+  return std::ranges::any_of(Registry, [&](const Ref<Npc>& other) {
+    return other != this &&
+           Vector3::Distance(other->motor->transform().position(), destination) < kCrowdDistance;
+  });
 }
 
 void PatrolNpc::Pursue() {
@@ -182,17 +235,48 @@ void PatrolNpc::ResumePose() {
 }
 
 void PatrolNpc::SeparateFromOthers() {
-  Transform& body = motor->transform();
-  Vector3 here = body.position();
   for (const Ref<Npc>& other : Registry) {
+    if (other == this) continue;
     const CharacterMotor& crowder = *other->motor;
-    const float gapSquared = (here - crowder.transform().position()).sqrMagnitude();
-    if (gapSquared >= kCrowdDistance * kCrowdDistance || other == this || !crowder.facing) continue;
+    const Vector3 here = motor->transform().position();
+    const Vector3 there = crowder.transform().position();
+    if ((here - there).sqrMagnitude() >= kCrowdDistance * kCrowdDistance) continue;
+    // One that only stands in the other's way leaves it to the other to step round.
+    if (WalksInto(crowder, here) && !WalksInto(*motor, there)) continue;
+    StepAwayFrom(there);
+  }
+}
 
-    const Transform& facing = crowder.facing->transform();
-    if (Vector3::Angle(facing.forward(), here) <= kRightAngle) continue;
-    here -= facing.up();
-    body.SetPosition(here);
+// It steps just far enough to stand clear, so that one pressing on and one giving way never ratchet
+// each other along. One that walks into another steps aside, never back the way it came: round the
+// side that it is on already, or its right when dead ahead, and round the other side when a hedge
+// is in the way; otherwise two that meet head-on in a passage would push each other back for good.
+// Where there is no room, it stays, and the two share the spot until one walks on.
+void PatrolNpc::StepAwayFrom(Vector3 crowder) {
+  Transform& body = motor->transform();
+  const Vector3 here = body.position();
+  const Vector3 gap = Flat(here - crowder);
+  const Vector3 heading = Heading(*motor);
+
+  Vector3 away = gap.normalized();
+  const bool walksIntoIt = WalksInto(*motor, crowder) || away == Vector3::zero;
+  if (walksIntoIt) {
+    const Vector3 right{heading.z, 0.0f, -heading.x};
+    away = Vector3::Dot(right, gap) < 0.0f ? -right : right;
+  }
+  if (away == Vector3::zero) away = Vector3::right;  // Two that stand on one spot.
+  // Round the far side only where that clears the other, or it would dodge from side to side.
+  const struct {
+    Vector3 way;
+    bool mayFallShort;
+  } ways[] = {{away, true}, {-away, false}};
+  for (const auto& [way, mayFallShort] : ways) {
+    if (!walksIntoIt && !mayFallShort) break;
+    const Vector3 wanted = here + way * Mathf::Min(StepToClear(gap, way), kCrowdDistance);
+    if (const auto spot = FreeSpotNear(here, wanted, crowder, heading, mayFallShort)) {
+      body.SetPosition(*spot);
+      return;
+    }
   }
 }
 

@@ -29,6 +29,7 @@ class PatrolNpc : public Npc {
   void AlertNpcsNear(float radius);
   /// Sends every free character within the radius here.
   void SummonNpcsNear(float radius);
+  /// Steps away from every character closer than a unit, never off the mesh or through a hedge.
   void SeparateFromOthers();
   void SetSkin(Ref<CharacterSkin> newSkin) { skin = newSkin; }
 
@@ -37,6 +38,7 @@ class PatrolNpc : public Npc {
 
   void OnEnable() override;
   void Update() override;
+  void LateUpdate() override;
   void OnDrawGizmos() override;
 
   Vector3 destination;  ///< This frame's. Zero for nowhere.
@@ -54,6 +56,8 @@ class PatrolNpc : public Npc {
   void HoldPosition();
   void ResumePose();
   float DistanceToDestination() const;
+  bool WaypointTaken() const;
+  void StepAwayFrom(Vector3 crowder);
   template <class Call>
   void CallNpcsNear(float radius, Call&& call);
 

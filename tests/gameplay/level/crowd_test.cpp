@@ -1,0 +1,109 @@
+#include "engine/host/format.h"
+#include "engine/scene/transform.h"
+#include "gameplay/characters/character_motor.h"
+#include "gameplay/npc/patrol_npc.h"
+#include "support/level_test.h"
+
+namespace hedgelight {
+namespace {
+
+// A and B walk to their waypoints, 2 and 4. A still goose or a resting pike stands in for B where
+// it has none. The hedgehog hides far away.
+constexpr char kLegend[] = R"(
+"1": {name: A, prefab: characters/goose}
+"2": {parent: A/Route}
+"3": {name: B, prefab: characters/goose}
+"4": {parent: B/Route}
+"s":
+  - {name: B, prefab: characters/goose, overrides: {Body: {components: {PatrolNpc: {standStill: true}}}}}
+  - {parent: B/Route}
+"p": [garden/deep_water, {name: B, prefab: characters/pike}]
+"S":
+  - {name: B, prefab: characters/goose, overrides: {Body: {components: {PatrolNpc: {standStill: true}}}}}
+  - {parent: B/Route}
+  - {parent: A/Route}
+"R": [garden/deep_water, {name: B, prefab: characters/pike}, {parent: A/Route}])";
+
+/// Two characters that come to crowd each other.
+struct Crowding {
+  const char* name;
+  const char* map;
+  Vector3 shiftB;  ///< Moves B's home and route after the load, in world units.
+};
+
+constexpr Crowding kCrowdings[] = {
+    {"head-on", "P.........\n##########\n..........\n14......23\n..........", {}},
+    {"head-on beside a hedge",
+     "P.........\n##########\n..........\n..........\n14......23\n##########",
+     {}},
+    {"head-on in a corner", "P....\n#####\n....#\n....#\n1423#\n#####", {}},
+    {"side by side",
+     "P.........\n##########\n..........\n3.......4.\n1.......2.\n..........",
+     {0, 0, -1.4f}},
+    {"side by side beside a hedge",
+     "P.........\n##########\n..........\n3.......4.\n1.......2.\n##########",
+     {0, 0, -1.4f}},
+    {"side by side in a corner", "P.....\n######\n.....#\n3...4#\n1...2#\n######", {0, 0, -1.4f}},
+    {"into a still goose", "P.........\n##########\n..........\n1....s..2.\n..........", {}},
+    {"into a still goose beside a hedge",
+     "P.........\n##########\n..........\n..........\n1....s..2.\n##########",
+     {}},
+    {"into a still goose in a corner", "P.....\n######\n.....#\n2....#\n1...S#\n######", {}},
+    {"into a resting pike", "P.........\n##########\n..........\n1....p..2.\n..........", {}},
+    {"into a resting pike beside a hedge",
+     "P.........\n##########\n..........\n..........\n1....p..2.\n##########",
+     {}},
+    {"into a resting pike in a corner", "P.....\n######\n.....#\n2....#\n1...R#\n######", {}},
+};
+
+constexpr float kWatch = 1.0f;  // Seconds from the first touch.
+/// A push leaves the two a unit apart, and their next steps close in again by this much or less.
+constexpr float kTouching = 1.2f;
+
+class CrowdTest : public LevelTest {
+ protected:
+  static CharacterMotor& Motor(const char* name) {
+    return *Find<PatrolNpc>(Format("Garden/{}/Body", name)).motor;
+  }
+  static float Gap() {
+    return Vector3::Distance(Motor("A").transform().position(), Motor("B").transform().position());
+  }
+};
+
+TEST_F(CrowdTest, TwoThatCrowdEachOtherStepApartWithoutAFling) {
+  for (const float rate : {30.0f, 60.0f, 144.0f})
+    for (const Crowding& crowding : kCrowdings) {
+      SCOPED_TRACE(Format("{} at {} fps", crowding.name, rate));
+      const float frame = 1 / rate;
+      StartLevel(crowding.map, kLegend);
+      Find("Garden/B")
+          .transform()
+          .SetPosition(Find("Garden/B").transform().position() + crowding.shiftB);
+      ASSERT_TRUE(RunUntil([] { return Gap() < kTouching; }, 10, frame));
+
+      Vector3 pushed[2];
+      float apartAfter = -1.0f;
+      for (float watched = 0.0f; watched < kWatch; watched += frame) {
+        CharacterMotor* motors[] = {&Motor("A"), &Motor("B")};
+        Vector3 before[2];
+        for (int i = 0; i < 2; ++i) before[i] = motors[i]->transform().position();
+        Step(frame);
+        for (int i = 0; i < 2; ++i) {
+          // Whatever moved it besides its own step. A push that only undoes a step pressed into
+          // the other moves it nowhere.
+          const Vector3 now = motors[i]->transform().position();
+          pushed[i] += now - before[i] - motors[i]->velocity * frame;
+          EXPECT_TRUE(CharacterMotor::SampleOnNavMesh(now) &&
+                      Vector3::Distance(*CharacterMotor::SampleOnNavMesh(now), now) < 0.1f)
+              << (i ? "B" : "A") << " is off the mesh at " << Format("{}", now);
+        }
+        if (apartAfter < 0.0f && Gap() >= 1.0f) apartAfter = watched;
+      }
+      EXPECT_GE(apartAfter, 0.0f) << "still crowded after a second";
+      EXPECT_LE(pushed[0].magnitude(), 2.0f) << "A";
+      EXPECT_LE(pushed[1].magnitude(), 2.0f) << "B";
+    }
+}
+
+}  // namespace
+}  // namespace hedgelight
