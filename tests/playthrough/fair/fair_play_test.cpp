@@ -15,6 +15,8 @@ TEST_P(FairPlayTest, WinsWithEveryCharacterLive) {
   EXPECT_TRUE(outcome.won) << outcome.failure;
   EXPECT_EQ(outcome.lanterns, outcome.lanternCount);
   EXPECT_LT(outcome.catches, outcome.livesAtStart);
+  for (const std::string& stray : outcome.strays) ADD_FAILURE() << stray;
+  for (const std::string& fling : outcome.flings) ADD_FAILURE() << fling;
 }
 
 INSTANTIATE_TEST_SUITE_P(Garden, FairPlayTest, testing::ValuesIn(FairScript::Levels()),
@@ -38,6 +40,8 @@ TEST_F(DifficultyTest, DISABLED_PlaysTheGardenThatTheEnvironmentNames) {
   const GardenOutcome outcome =
       PlayFairly(garden, static_cast<float>(FromEnvironment("HEDGELIGHT_FPS", 60)));
   std::cout << "row: " << outcome.Row(garden, seed) << std::endl;
+  for (const std::string& stray : outcome.strays) std::cout << "stray: " << stray << "\n";
+  for (const std::string& fling : outcome.flings) std::cout << "flung: " << fling << "\n";
   if (std::getenv("HEDGELIGHT_CATCHES") == nullptr) return;
   for (const std::string& report : outcome.catchReports) std::cout << "caught: " << report << "\n";
   TakeFaults();

@@ -15,6 +15,7 @@
 #include "gameplay/characters/character_motor.h"
 #include "gameplay/level/magnet_pickup.h"
 #include "gameplay/npc/patrol_npc.h"
+#include "playthrough/fair/character_watch.h"
 #include "playthrough/fair/fair_player.h"
 #include "playthrough/fair/fair_script.h"
 #include "playthrough/pilot.h"
@@ -68,11 +69,12 @@ std::string RowGrades(const LevelResults& results) {
 }  // namespace
 
 std::string GardenOutcome::Row(int garden, unsigned seed) const {
-  return Format("{:>6} {:>4} {:>4} {:>7} {:>5} {:>5.0f} {:>8} {:>9} {:>6} {:>8} {:>6} {}", garden,
-                seed, won ? "yes" : "NO", catches, Format("{}/{}", livesLeft, livesAtStart),
-                seconds, Format("{}/{}", lanterns, lanternCount),
-                Format("{}/{}", sparks, sparkCount), Format("{}/{}", acorns, acornCount),
-                complete ? "yes" : "no", medal, won ? grades : failure);
+  return Format(
+      "{:>6} {:>4} {:>4} {:>7} {:>5} {:>5.0f} {:>8} {:>9} {:>6} {:>8} {:>6} {:>6} {:>6} {}", garden,
+      seed, won ? "yes" : "NO", catches, Format("{}/{}", livesLeft, livesAtStart), seconds,
+      Format("{}/{}", lanterns, lanternCount), Format("{}/{}", sparks, sparkCount),
+      Format("{}/{}", acorns, acornCount), complete ? "yes" : "no", strays.size(), flings.size(),
+      medal, won ? grades : failure);
 }
 
 int FairRunTest::ScoreBefore(int garden) {
@@ -96,10 +98,12 @@ GardenOutcome FairRunTest::PlayFairly(int garden, float framesPerSecond) {
   outcome.acornCount = static_cast<int>(run().secrets.size());
 
   Pilot pilot(1.0f / framesPerSecond);
+  CharacterWatch watch;
   try {
     FairPlayer player(pilot);
     bool frozen = false;
     player.everyFrame = [&] {
+      watch.Look(1.0f / framesPerSecond);
       const bool wasFrozen = std::exchange(frozen, Player::Instance->frozen);
       if (!wasFrozen && frozen) {
         outcome.catchReports.push_back(ReportCatch(player.Recall(), player.lastMove()));
@@ -112,6 +116,9 @@ GardenOutcome FairRunTest::PlayFairly(int garden, float framesPerSecond) {
   } catch (const std::runtime_error& error) {
     outcome.failure = error.what();
   }
+
+  outcome.strays = watch.strays();
+  outcome.flings = watch.flings();
 
   const Ref<LevelResults> results = FindObjectOfType<LevelResults>();
   outcome.won = results && results->gameObject().activeInHierarchy();
