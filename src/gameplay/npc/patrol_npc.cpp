@@ -181,7 +181,8 @@ void PatrolNpc::FollowWaypoints() {
     ++waypointIndex;
 }
 
-// One that stands on the waypoint keeps any other a step away from it for as long as it stands.
+// A waypoint that another character stands on is reached a step short of it, since the crowd push
+// keeps everyone else that far away for as long as it stands there.
 bool PatrolNpc::WaypointTaken() const {
   if (DistanceToDestination() >= kCrowdDistance + kOnMeshDistance) return false;
   return std::ranges::any_of(Registry, [&](const Ref<Npc>& other) {
