@@ -57,6 +57,26 @@ TEST_F(SceneEventsTest, OnlyARealTimeDelayRunsWhilePausedAndBlockingStopsEither)
   EXPECT_EQ(TakeHeard(), "s");
 }
 
+TEST_F(SceneEventsTest, ATriggerFiresOnlyWhileEachThatItWaitsOnIsOpen) {
+  auto& latch = *Build(R"(
+- {name: Latch, components: {DelayedTrigger: {whileOpen: [/Door, /Gate]}}}
+- {name: Door, components: {DelayedTrigger: {}}}
+- {name: Gate, components: {DelayedTrigger: {}}}
+)")
+                     .GetComponent<DelayedTrigger>();
+  Hear(latch.onFire);
+  const struct {
+    bool doorBlocked, gateBlocked;
+    const char* heard;
+  } cases[] = {{false, false, "!"}, {true, false, ""}, {false, true, ""}};
+  for (const auto& c : cases) {
+    Find<DelayedTrigger>("Door").SetBlocked(c.doorBlocked);
+    Find<DelayedTrigger>("Gate").SetBlocked(c.gateBlocked);
+    latch.Fire();
+    EXPECT_EQ(TakeHeard(), c.heard) << c.doorBlocked << c.gateBlocked;
+  }
+}
+
 TEST_F(SceneEventsTest, ADelayedEventRepeatsFromTheStartUntilDisabled) {
   auto& repeater = Add<DelayedEvent>("");
   Hear(repeater.onFire);

@@ -78,6 +78,36 @@ TEST_F(PresentationTest, TheCameraHurriesWhenFarBehindAddsShakesAndStopsInAPause
   EXPECT_EQ(camera.position(), (Vector3{1.0f, 0, 0.2f}));
 }
 
+// A catch's shake, on a camera that rests over a still target.
+TEST_F(PresentationTest, AShakeMovesTheCameraAsFarAtEveryFrameRateAndItComesBackToRest) {
+  Transform& camera = Build(R"(
+- name: Eye
+  position: [4, 20, 2]
+  components:
+    Camera: {}
+    CameraFollow:
+      {speed: 12, cameraTransform: ., target: /Target, offset: [0, 20, 0], wantedOffset: [0, 20, 0]}
+  children: [effects/shake]
+- {name: Target, position: [4, 0, 2]}
+)")
+                          .transform();
+  const Vector3 rest{4, 20, 2};
+  const float rates[] = {30, 60, 120, 144};
+  float peaks[std::size(rates)] = {};
+  for (std::size_t i = 0; i < std::size(rates); ++i) {
+    Find("Eye/Shake").SetActive(true);
+    for (int frame = 0; frame < rates[i]; ++frame) {
+      Step(1 / rates[i]);
+      peaks[i] = Mathf::Max(peaks[i], Vector3::Distance(camera.position(), rest));
+    }
+    EXPECT_EQ(camera.position(), rest) << rates[i] << " fps";
+  }
+  EXPECT_GT(peaks[1], 0.25f) << "it shakes at all";
+  for (std::size_t i = 0; i < std::size(rates); ++i) {
+    EXPECT_NEAR(peaks[i], peaks[1], 0.1f * peaks[1]) << rates[i] << " fps";
+  }
+}
+
 TEST_F(PresentationTest, ALightDiesDownOverItsDuration) {
   GameObject& ember = Build("- components: {Light: {}, LightFade: {light: ., duration: 2}}");
   RunFor(1);

@@ -1,5 +1,7 @@
 #include "core/events/delayed_trigger.h"
 
+#include <algorithm>
+
 #include "engine/host/log.h"
 #include "engine/scene/type_info.h"
 
@@ -12,6 +14,7 @@ void DelayedTrigger::Describe(TypeInfo<DelayedTrigger>& type) {
       .Field("delay", &DelayedTrigger::delay)
       .Field("realTime", &DelayedTrigger::realTime)
       .Field("blocked", &DelayedTrigger::blocked)
+      .Field("whileOpen", &DelayedTrigger::whileOpen)
       .Field("log", &DelayedTrigger::log)
       .Hook("Fire", &DelayedTrigger::Fire)
       .Hook("Trigger", &DelayedTrigger::Trigger)
@@ -20,7 +23,9 @@ void DelayedTrigger::Describe(TypeInfo<DelayedTrigger>& type) {
 }
 
 void DelayedTrigger::Fire() {
-  if (blocked) return;
+  if (blocked || std::ranges::any_of(whileOpen, [](const auto& other) { return other->blocked; })) {
+    return;
+  }
   if (log) Log::Info("Trigger {}: {} fires", name(), label);
   onFire.Invoke();
 }

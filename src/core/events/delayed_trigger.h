@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
@@ -17,6 +18,8 @@ class DelayedTrigger : public Component {
   float delay = 0.0f;     ///< Seconds that `Trigger` waits.
   bool realTime = false;  ///< Delays go on while the game is paused.
   bool blocked = false;   ///< Nothing fires, not even a delay already running.
+  /// It fires only while none of these is blocked either.
+  std::vector<Ref<DelayedTrigger>> whileOpen;
   bool log = false;
 
   void Fire();

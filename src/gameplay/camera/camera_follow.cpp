@@ -31,14 +31,23 @@ void CameraFollow::LateUpdate() {
   if (GameManager::Instance->paused) return;
   const float deltaTime = Time::deltaTime();
   offset = Vector3::Lerp(offset, wantedOffset, kOffsetEasing * deltaTime);
-
-  const Vector3 from = cameraTransform->position();
-  const Vector3 to = target->position() + offset;
-  const float lag = Mathf::Max(Vector3::Distance(from, to) - speed, 0.0f);
-  const float step = (speed + lag / kCatchUpSeconds) * deltaTime;
-
+  FollowTarget(deltaTime);
   UpdateShake(deltaTime);
-  cameraTransform->SetPosition(Vector3::MoveTowards(from, to, step) + shake);
+  cameraTransform->SetPosition(rest + shake);
+}
+
+// The shake stays out of what eases, or each frame's would add to the last and a higher frame rate
+// would shake further.
+void CameraFollow::FollowTarget(float deltaTime) {
+  // Whoever placed the camera since the last frame, the scene at its start included, placed its
+  // rest too.
+  const Vector3 placed = cameraTransform->position();
+  if (placed != rest + shake) rest = placed;
+
+  const Vector3 to = target->position() + offset;
+  const float lag = Mathf::Max(Vector3::Distance(rest, to) - speed, 0.0f);
+  const float step = (speed + lag / kCatchUpSeconds) * deltaTime;
+  rest = Vector3::MoveTowards(rest, to, step);
 }
 
 void CameraFollow::UpdateShake(float deltaTime) {

@@ -27,9 +27,11 @@ class CameraFollow : public Component {
   void Awake() override { Instance = this; }
   void LateUpdate() override;
 
+  Vector3 rest;  ///< Where the camera stands without its shake. It eases after the target.
   Vector3 shake;
 
  private:
+  void FollowTarget(float deltaTime);
   void UpdateShake(float deltaTime);
 };
 

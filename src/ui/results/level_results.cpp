@@ -9,6 +9,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/sprite.h"
 #include "engine/host/log.h"
+#include "engine/host/time.h"
 #include "engine/scene/type_info.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -22,10 +23,13 @@ namespace {
 constexpr int kThresholdCount = 3;
 constexpr float kHurriedSpeed = 8.0f;
 constexpr float kCountDelaySeconds = 1.0f;
-constexpr float kCountStepSeconds = 0.01f;
+constexpr double kCountStepSeconds = 1.0 / 60;  // Real seconds.
 constexpr int kScorePerStep = 3;
 
 enum class Limit { AtMost, AtLeast };
+
+/// Allows for rounding, so that sixty frames of 1/60 s take sixty steps.
+bool IsDue(double realTime) { return Time::unscaledTimeAsDouble() + 1e-6 >= realTime; }
 
 /// A statistic and the keys that grade it in a level's entry of the level table.
 struct GradedStat {
@@ -198,19 +202,29 @@ Routine LevelResults::RankProgressRoutine() {
   co_await WaitForSecondsRealtime{kCountDelaySeconds};
 
   countSound->Play();
+  // A frame takes as many steps as have fallen due, so that the count keeps one pace at every
+  // frame rate.
+  double due = Time::unscaledTimeAsDouble();
   while (shownScore < target) {
-    shownScore += std::min(kScorePerStep, target - shownScore);
-    ShowScore();
-    if (rank < lastRank) {
-      const int threshold = RankValue(rank, RankKey::kScore);
-      rankFill->SetFillAmount(static_cast<float>(shownScore) / static_cast<float>(threshold));
-      if (shownScore >= threshold) CelebrateRank(++rank);
-    } else {
-      rankFill->transform().parent()->gameObject().SetActive(false);
+    for (; IsDue(due) && shownScore < target; due += kCountStepSeconds) {
+      rank = CountStep(target, rank, lastRank);
     }
-    co_await WaitForSecondsRealtime{kCountStepSeconds};
+    co_await WaitForNextFrame{};
   }
   countSound->Stop();
+}
+
+int LevelResults::CountStep(int target, int rank, int lastRank) {
+  shownScore += std::min(kScorePerStep, target - shownScore);
+  ShowScore();
+  if (rank >= lastRank) {
+    rankFill->transform().parent()->gameObject().SetActive(false);
+    return rank;
+  }
+  const int threshold = RankValue(rank, RankKey::kScore);
+  rankFill->SetFillAmount(static_cast<float>(shownScore) / static_cast<float>(threshold));
+  if (shownScore >= threshold) CelebrateRank(++rank);
+  return rank;
 }
 
 void LevelResults::ShowRank(int rank) {

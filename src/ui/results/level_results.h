@@ -70,6 +70,8 @@ class LevelResults : public Component {
 
  private:
   Routine RankProgressRoutine();
+  /// Counts one step on, and returns the rank that the count has reached.
+  int CountStep(int target, int rank, int lastRank);
   void ShowRank(int rank);
   void CelebrateRank(int rank);
   void ShowScore();

@@ -95,6 +95,13 @@ TEST_F(LevelKitTest, AHedgehogThatLeavesABushUnderAGooseIsCaughtThere) {
   PlacePlayer(bush);
   ASSERT_TRUE(RunUntil([&] { return goose.standStill; }, 8)) << "it stands over the bush";
   ASSERT_TRUE(player().hidden);
+  EXPECT_TRUE(RunUntil([&] { return !goose.standStill; }, 1.5f))
+      << "a hedgehog that stays hidden within its reach does not keep it there";
+
+  // It comes back the other way, and stands over the bush again.
+  ASSERT_TRUE(RunUntil([&] { return goose.standStill; }, 8));
+  RunFor(0.8f);
+  ASSERT_TRUE(player().hidden);
 
   // Out of the leaves, yet within its reach, and beside it where it does not look.
   const Vector3 beside = goose.transform().position() + Vector3{0.0f, 0.0f, 0.75f};
@@ -102,6 +109,11 @@ TEST_F(LevelKitTest, AHedgehogThatLeavesABushUnderAGooseIsCaughtThere) {
   PlacePlayer(beside);
   EXPECT_TRUE(RunUntil([] { return player().frozen; }, 0.1f));
   EXPECT_FALSE(goose.alerted) << "it never saw the hedgehog";
+
+  // The loom that the bush began is over by now; the one that the catch began is not.
+  RunFor(0.8f);
+  EXPECT_TRUE(goose.standStill) << "it stands over the hedgehog it caught";
+  EXPECT_TRUE(Find("Garden/Goose/Loom").activeSelf());
 }
 
 // A chase that ends beside the quarry, as a pursuit or a loom may, and begins again at the next

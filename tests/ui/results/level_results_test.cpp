@@ -165,6 +165,23 @@ TEST_F(LevelResultsTest, TheCountClimbsThroughTheRanks) {
   }
 }
 
+TEST_F(LevelResultsTest, TheCountTakesAsLongAtEveryFrameRate) {
+  const float rates[] = {30, 60, 144};
+  float seconds[std::size(rates)] = {};
+  for (std::size_t i = 0; i < std::size(rates); ++i) {
+    StartWithSave("{}");
+    Finish(kFlawless);
+    PassTheReveal();
+    for (; results().shownScore < TotalScore() && seconds[i] < 8; seconds[i] += 1 / rates[i]) {
+      Step(1 / rates[i]);
+    }
+  }
+  EXPECT_NEAR(seconds[1], 1.0f + 150.0f / 180, 0.1f) << "a second's wait, then 180 points a second";
+  for (std::size_t i = 0; i < std::size(rates); ++i) {
+    EXPECT_NEAR(seconds[i], seconds[1], 1.5f / rates[i]) << rates[i] << " fps";
+  }
+}
+
 // A player counts on as many attempts at the next garden as the rank shows lives.
 TEST_F(LevelResultsTest, TheNextGardenIsLostOnTheCatchThatTheRanksLivesForetell) {
   for (const int scoreBefore : {0, 1100}) {
