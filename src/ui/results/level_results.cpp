@@ -23,12 +23,12 @@ namespace {
 constexpr int kThresholdCount = 3;
 constexpr float kHurriedSpeed = 8.0f;
 constexpr float kCountDelaySeconds = 1.0f;
-constexpr double kCountStepSeconds = 1.0 / 60;  // Real seconds.
+constexpr double kCountStepSeconds = 0.01;  // Real seconds.
 constexpr int kScorePerStep = 3;
 
 enum class Limit { AtMost, AtLeast };
 
-/// Allows for rounding, so that sixty frames of 1/60 s take sixty steps.
+/// Allows for rounding, so that a hundred frames of 0.01 s take a hundred steps.
 bool IsDue(double realTime) { return Time::unscaledTimeAsDouble() + 1e-6 >= realTime; }
 
 /// A statistic and the keys that grade it in a level's entry of the level table.

@@ -176,7 +176,7 @@ TEST_F(LevelResultsTest, TheCountTakesAsLongAtEveryFrameRate) {
       Step(1 / rates[i]);
     }
   }
-  EXPECT_NEAR(seconds[1], 1.0f + 150.0f / 180, 0.1f) << "a second's wait, then 180 points a second";
+  EXPECT_NEAR(seconds[1], 1.0f + 150.0f / 300, 0.1f) << "a second's wait, then 300 points a second";
   for (std::size_t i = 0; i < std::size(rates); ++i) {
     EXPECT_NEAR(seconds[i], seconds[1], 1.5f / rates[i]) << rates[i] << " fps";
   }
