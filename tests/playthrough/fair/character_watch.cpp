@@ -34,7 +34,6 @@ std::string Who(const CharacterMotor& motor) {
 }
 
 bool IsFree(const CharacterMotor& motor) {
-  if (motor.GetComponent<Player>()) return !Player::Instance->frozen;
   const Ref<Npc> npc = motor.GetComponent<Npc>();
   if (!npc) return true;
   const bool resting = motor.GetComponent<NpcWaterRoutine>() && npc->state == NpcState::Held;
@@ -85,6 +84,9 @@ void CharacterWatch::CheckSpeed(const CharacterMotor& motor, Trace& trace) {
 }
 
 void CharacterWatch::CheckMesh(const CharacterMotor& motor, Trace& trace, float frameTime) {
+  // The mesh keeps the patrols 0.6 units from a hedge; the hedgehog walks up to half a unit from
+  // it, into nooks that the mesh does not reach.
+  if (motor.GetComponent<Player>()) return;
   const Vector3 here = motor.transform().position();
   const std::optional<Vector3> nearest = CharacterMotor::SampleOnNavMesh(here);
   const bool off =

@@ -11,10 +11,10 @@ namespace hedgelight {
 
 class CharacterMotor;
 
-/// Keeps an eye on every character of a garden while it is played: one that is free (neither busy,
-/// nor resting under water, nor caught) must not stand off the walkable mesh for more than a
-/// second, and nothing may move one much faster than it can run, but for the moves that are made
-/// to: a respawn, a ride on moving ground, and the fox's slip through its dens or ahead of the
+/// Keeps an eye on every character of a garden while it is played: one that is free (neither busy
+/// nor resting under water) must not stand off the walkable mesh for more than a second, the
+/// hedgehog apart, and nothing may move one much faster than it can run, but for the moves that are
+/// made to: a respawn, a ride on moving ground, and the fox's slip through its dens or ahead of the
 /// hedgehog. The fair player never blinks. The toad's leaps and the magpie's ride have no walking
 /// body, so they are not watched.
 class CharacterWatch {
