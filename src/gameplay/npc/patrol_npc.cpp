@@ -20,6 +20,11 @@ namespace {
 
 /// Closer than this, a character steps away from another, by at most as much again.
 constexpr float kCrowdDistance = 1.0f;
+/// Further apart than this, a character forgets which way it was going round another.
+constexpr float kApartDistance = kCrowdDistance + 0.5f;
+/// A way round that takes a character less than this share of its step round the other is blocked.
+constexpr float kShortestRound = 0.25f;
+constexpr float kTiny = 0.001f;  ///< Units: what rounding may leave.
 /// Nearer than this to the mesh's nearest point, a spot is on the mesh.
 constexpr float kOnMeshDistance = 0.05f;
 /// Seconds. A pursuit ends as near its goal after a longer frame as after one of these, so that a
@@ -38,24 +43,60 @@ bool WalksInto(const CharacterMotor& walker, Vector3 point) {
   return Vector3::Dot(Heading(walker), point - walker.transform().position()) > 0.0f;
 }
 
+Vector3 RightOf(Vector3 heading) { return {heading.z, 0.0f, -heading.x}; }
+
+/// A quarter turn of `gap`, the way round that `sense` gives: 1 anticlockwise seen from above.
+Vector3 Round(Vector3 gap, float sense) { return Vector3{-gap.z, 0.0f, gap.x} * sense; }
+
+bool HasRoomBeside(Vector3 crowder, Vector3 aside) {
+  const Vector3 beside = crowder + aside * kCrowdDistance;
+  const std::optional<Vector3> onMesh = CharacterMotor::SampleOnNavMesh(beside);
+  return onMesh && Flat(*onMesh - beside).magnitude() < kOnMeshDistance &&
+         !Physics::Linecast(crowder, beside);
+}
+
+// The way round that passes on the side that it is on already, or on its right when the other is
+// dead ahead. Two that meet head-on each keep to their right, and where one has no room there the
+// other goes round it; one that only stands in the way, or walks on ahead, is passed on whichever
+// side has room.
+float SenseToPass(const CharacterMotor& walker, const CharacterMotor& crowder, Vector3 gap) {
+  const Vector3 there = crowder.transform().position();
+  const Vector3 right = RightOf(Heading(walker));
+  Vector3 aside = Vector3::Dot(right, gap) < 0.0f ? -right : right;
+  if (!WalksInto(crowder, walker.transform().position()) && !HasRoomBeside(there, aside) &&
+      HasRoomBeside(there, -aside)) {
+    aside = -aside;
+  }
+  return Vector3::Dot(Round(gap, 1.0f), aside) >= 0.0f ? 1.0f : -1.0f;
+}
+
 // How far along `direction` the gap to `crowder` grows to the crowding distance.
 float StepToClear(Vector3 gap, Vector3 direction) {
   const float along = Vector3::Dot(gap, direction);
   return -along + Mathf::Sqrt(along * along - gap.sqrMagnitude() + kCrowdDistance * kCrowdDistance);
 }
 
+/// Where a character may step to from `here` to stand clear of another: a spot no more than `slack`
+/// further back along `ahead`, its heading, than `from`. A zero heading lets it step back.
+struct Clearing {
+  Vector3 here;
+  Vector3 crowder;
+  Vector3 from;
+  Vector3 ahead;
+  float slack = kOnMeshDistance;
+};
+
 // Where the mesh ends short of `wanted`, as it does along a hedge, the nearest point of the mesh
-// may be taken instead, as long as that still leaves more room than there is now and lies no
-// further back along `heading`.
-std::optional<Vector3> FreeSpotNear(Vector3 here, Vector3 wanted, Vector3 crowder, Vector3 heading,
-                                    bool mayFallShort) {
+// may be taken instead, as long as that leaves at least as much room as there is now.
+std::optional<Vector3> FreeSpotNear(const Clearing& clearing, Vector3 wanted, bool mayFallShort) {
+  const auto& [here, crowder, from, heading, slack] = clearing;
   const std::optional<Vector3> onMesh = CharacterMotor::SampleOnNavMesh(wanted);
   if (!onMesh) return std::nullopt;
   const bool onTheMesh = Flat(*onMesh - wanted).magnitude() < kOnMeshDistance;
   if (!onTheMesh && !mayFallShort) return std::nullopt;
   const Vector3 spot = onTheMesh ? wanted : Vector3{onMesh->x, here.y, onMesh->z};
-  const bool roomier = Flat(spot - crowder).sqrMagnitude() > Flat(here - crowder).sqrMagnitude();
-  const bool back = Vector3::Dot(spot - here, heading) < -kOnMeshDistance;
+  const bool roomier = Flat(spot - crowder).magnitude() >= Flat(here - crowder).magnitude() - kTiny;
+  const bool back = Vector3::Dot(spot - from, heading) < -slack;
   if (!roomier || back || Vector3::Distance(spot, here) > kCrowdDistance) return std::nullopt;
   if (Physics::Linecast(here, spot)) return std::nullopt;
   return spot;
@@ -177,13 +218,13 @@ void PatrolNpc::FollowWaypoints() {
   const std::optional<Vector3> point = CharacterMotor::SampleOnNavMesh(waypoint->position());
   if (!point) Log::Error("{}: waypoint {} lies off the mesh", name(), waypointIndex);
   destination = point.value_or(destination);
-  if (DistanceToDestination() < Time::deltaTime() * motor->speed || WaypointTaken())
+  if (DistanceToDestination() < Time::deltaTime() * motor->speed || DestinationTaken())
     ++waypointIndex;
 }
 
-// A waypoint that another character stands on is reached a step short of it, since the crowd push
-// keeps everyone else that far away for as long as it stands there.
-bool PatrolNpc::WaypointTaken() const {
+// A waypoint, or a point it was sent to, that another character stands on is reached a step short
+// of it, since the crowd push keeps everyone else that far away for as long as it stands there.
+bool PatrolNpc::DestinationTaken() const {
   if (DistanceToDestination() >= kCrowdDistance + kOnMeshDistance) return false;
   return std::ranges::any_of(Registry, [&](const Ref<Npc>& other) {
     return other != this &&
@@ -199,9 +240,17 @@ void PatrolNpc::Pursue() {
   const Vector3 goal = inSight ? Player::Instance->transform().position() : destination;
   // Squared on purpose: a fast chaser pulls up short.
   const float frame = Mathf::Min(Time::deltaTime(), kLongestArrivalFrame);
-  if (Vector3::Distance(motor->transform().position(), goal) >= frame * runSpeed * runSpeed) return;
+  const bool arrived =
+      Vector3::Distance(motor->transform().position(), goal) < frame * runSpeed * runSpeed ||
+      (!inSight && DestinationTaken());
+  if (!arrived) return;
   SetChasing(false);
   if (state == NpcState::Investigate) state = NpcState::Patrol;
+}
+
+// As far from the other as it stood before its step, up to the crowding distance.
+float PatrolNpc::KeptDistance(Vector3 crowder) const {
+  return Mathf::Min(Flat(motor->lastPosition - crowder).magnitude(), kCrowdDistance);
 }
 
 float PatrolNpc::DistanceToDestination() const {
@@ -236,46 +285,94 @@ void PatrolNpc::ResumePose() {
 }
 
 void PatrolNpc::SeparateFromOthers() {
+  const Vector3 here = motor->transform().position();
+  if (goingRound_ &&
+      Flat(goingRound_->motor->transform().position() - here).magnitude() > kApartDistance) {
+    goingRound_ = {};
+  }
   for (const Ref<Npc>& other : Registry) {
     if (other == this) continue;
     const CharacterMotor& crowder = *other->motor;
-    const Vector3 here = motor->transform().position();
+    const Vector3 now = motor->transform().position();
     const Vector3 there = crowder.transform().position();
-    if ((here - there).sqrMagnitude() >= kCrowdDistance * kCrowdDistance) continue;
+    if ((now - there).sqrMagnitude() >= kCrowdDistance * kCrowdDistance) continue;
     // One that only stands in the other's way leaves it to the other to step round.
-    if (WalksInto(crowder, here) && !WalksInto(*motor, there)) continue;
-    StepAwayFrom(there);
+    if (WalksInto(crowder, now) && !WalksInto(*motor, there)) continue;
+    StepAwayFrom(other);
   }
 }
 
-// It steps just far enough to stand clear, so that one pressing on and one giving way never ratchet
-// each other along. One that walks into another steps aside, never back the way it came: round the
-// side that it is on already, or its right when dead ahead, and round the other side when a hedge
-// is in the way; otherwise two that meet head-on in a passage would push each other back for good.
-// Where there is no room, it stays, and the two share the spot until one walks on.
-void PatrolNpc::StepAwayFrom(Vector3 crowder) {
+// A push moves a character no further than it walks, so that none is seen to jump. One that walks
+// into another never steps back the way it came, or two that meet head-on in a passage would push
+// each other back for good: it goes round, unless the other stands where it is going, and then it
+// waits behind it. Where there is no room, it stays, and the two share the spot until one walks on.
+void PatrolNpc::StepAwayFrom(const Ref<Npc>& crowder) {
+  const Vector3 here = motor->transform().position();
+  const Vector3 there = crowder->motor->transform().position();
+  const bool onOneSpot = Flat(here - there) == Vector3::zero;
+  if (!onOneSpot && !WalksInto(*motor, there)) return StepClear(there);
+  // One that comes the other way only passes through its goal.
+  const bool goalTaken =
+      destination != Vector3::zero &&
+      Flat(destination - there).sqrMagnitude() < kCrowdDistance * kCrowdDistance &&
+      !WalksInto(*crowder->motor, here);
+  if (!onOneSpot && goalTaken) return WaitBehind(there);
+  GoRound(crowder);
+}
+
+// Just far enough to stand clear, so that one pressing on and one giving way never ratchet each
+// other along.
+void PatrolNpc::StepClear(Vector3 crowder) {
   Transform& body = motor->transform();
   const Vector3 here = body.position();
   const Vector3 gap = Flat(here - crowder);
-  const Vector3 heading = Heading(*motor);
+  const Vector3 away = gap.normalized();
+  const Vector3 wanted = here + away * Mathf::Min(StepToClear(gap, away), kCrowdDistance);
+  if (const auto spot = FreeSpotNear({here, crowder, here, Heading(*motor)}, wanted, true))
+    body.SetPosition(*spot);
+}
 
-  Vector3 away = gap.normalized();
-  const bool walksIntoIt = WalksInto(*motor, crowder) || away == Vector3::zero;
-  if (walksIntoIt) {
-    const Vector3 right{heading.z, 0.0f, -heading.x};
-    away = Vector3::Dot(right, gap) < 0.0f ? -right : right;
+// Back out of the other by as much as it pressed in, and no more, so that one that walks into it
+// never marches it back: what is left of its step takes it round the other towards its goal, and
+// it comes to rest on the side nearest to it.
+void PatrolNpc::WaitBehind(Vector3 crowder) {
+  Transform& body = motor->transform();
+  const Vector3 here = body.position();
+  const Vector3 out = Flat(here - crowder).normalized() * KeptDistance(crowder);
+  const Vector3 wanted{crowder.x + out.x, here.y, crowder.z + out.z};
+  if (const auto spot = FreeSpotNear({here, crowder, here, Vector3::zero}, wanted, true))
+    body.SetPosition(*spot);
+}
+
+// From where it stood before its step, as far round the other as that step would have taken it,
+// and no nearer to the other than it stood. Where the mesh ends short on its way round, it goes as
+// far as the mesh allows. Once that gets it no further round, it takes the other way, only where
+// that clears the other, and then keeps to it, or it would dodge from side to side by a hedge.
+void PatrolNpc::GoRound(const Ref<Npc>& crowder) {
+  Transform& body = motor->transform();
+  const Vector3 here = body.position();
+  const Vector3 there = crowder->motor->transform().position();
+  const Vector3 heading = Heading(*motor);
+  Vector3 gap = Flat(motor->lastPosition - there).normalized();
+  if (gap == Vector3::zero) gap = heading == Vector3::zero ? Vector3::right : RightOf(heading);
+  if (goingRound_ != crowder) {
+    goingRound_ = crowder;
+    roundSense_ = SenseToPass(*motor, *crowder->motor, gap);
   }
-  if (away == Vector3::zero) away = Vector3::right;  // Two that stand on one spot.
-  // Round the far side only where that clears the other, or it would dodge from side to side.
-  const struct {
-    Vector3 way;
-    bool mayFallShort;
-  } ways[] = {{away, true}, {-away, false}};
-  for (const auto& [way, mayFallShort] : ways) {
-    if (!walksIntoIt && !mayFallShort) break;
-    const Vector3 wanted = here + way * Mathf::Min(StepToClear(gap, way), kCrowdDistance);
-    if (const auto spot = FreeSpotNear(here, wanted, crowder, heading, mayFallShort)) {
+
+  const float pace = Mathf::Min(Vector3::Distance(motor->lastPosition, here), kCrowdDistance);
+  const Clearing clearing{here, there, motor->lastPosition, heading, kTiny};
+  for (const float sense : {roundSense_, -roundSense_}) {
+    const Vector3 round = (gap + Round(gap, sense) * pace).normalized() * KeptDistance(there);
+    const Vector3 wanted{there.x + round.x, here.y, there.z + round.z};
+    const bool keptTo = sense == roundSense_;
+    const std::optional<Vector3> spot = FreeSpotNear(clearing, wanted, keptTo);
+    const auto further = [&] {
+      return Vector3::Dot(*spot - motor->lastPosition, Round(gap, sense)) > kShortestRound * pace;
+    };
+    if (spot && further()) {
       body.SetPosition(*spot);
+      roundSense_ = sense;
       return;
     }
   }

@@ -29,7 +29,9 @@ class PatrolNpc : public Npc {
   void AlertNpcsNear(float radius);
   /// Sends every free character within the radius here.
   void SummonNpcsNear(float radius);
-  /// Steps away from every character closer than a unit, never off the mesh or through a hedge.
+  /// Steps away from every character closer than a unit, never off the mesh or through a hedge, and
+  /// no further than it walks: round one that stands in its way, and behind one that stands where
+  /// it is going.
   void SeparateFromOthers();
   void SetSkin(Ref<CharacterSkin> newSkin) { skin = newSkin; }
 
@@ -56,10 +58,19 @@ class PatrolNpc : public Npc {
   void HoldPosition();
   void ResumePose();
   float DistanceToDestination() const;
-  bool WaypointTaken() const;
-  void StepAwayFrom(Vector3 crowder);
+  float KeptDistance(Vector3 crowder) const;
+  bool DestinationTaken() const;
+  void StepAwayFrom(const Ref<Npc>& crowder);
+  void StepClear(Vector3 crowder);
+  void WaitBehind(Vector3 crowder);
+  void GoRound(const Ref<Npc>& crowder);
   template <class Call>
   void CallNpcsNear(float radius, Call&& call);
+
+  /// The one it is going round, and which way: 1 anticlockwise seen from above, -1 clockwise. It
+  /// keeps to that way until the two are apart, so that its own turns never send it back and forth.
+  Ref<Npc> goingRound_;
+  float roundSense_ = 0.0f;
 
   static inline RandomStream flicker_{0};  ///< For the gizmo alone.
 };

@@ -1,3 +1,5 @@
+#include <deque>
+
 #include "engine/host/format.h"
 #include "engine/scene/transform.h"
 #include "gameplay/characters/character_motor.h"
@@ -22,7 +24,9 @@ constexpr char kLegend[] = R"(
   - {name: B, prefab: characters/goose, overrides: {Body: {components: {PatrolNpc: {standStill: true}}}}}
   - {parent: B/Route}
   - {parent: A/Route}
-"R": [garden/deep_water, {name: B, prefab: characters/pike}, {parent: A/Route}])";
+"R": [garden/deep_water, {name: B, prefab: characters/pike}, {parent: A/Route}]
+"5": {name: B, prefab: characters/goose, overrides: {Body: {components: {PatrolNpc: {walkSpeed: 0.5}}}}}
+"G": [{parent: A/Route}, {parent: B/Route}])";
 
 /// Two characters that come to crowd each other.
 struct Crowding {
@@ -54,6 +58,30 @@ constexpr Crowding kCrowdings[] = {
      "P.........\n##########\n..........\n..........\n1....p..2.\n##########",
      {}},
     {"into a resting pike in a corner", "P.....\n######\n.....#\n2....#\n1...R#\n######", {}},
+};
+
+/// A walks after B to the same goal, G, where B stops first, or is held up, or which B walks to
+/// slowly.
+constexpr Crowding kFollowings[] = {
+    {"after one that stops at the goal",
+     ".........P\n##########\n..........\n.G....3..1\n..........",
+     {}},
+    {"after one that stops at the goal beside a hedge",
+     ".........P\n##########\n..........\n..........\n.G....3..1\n##########",
+     {}},
+    {"after one that stops at the goal in a corner", ".....P\n######\n#.....\n#G3..1\n######", {}},
+    {"after one held up at a fence in front of the goal",
+     "........P\n#########\n###......\n#G|..3..1\n###......\n#########",
+     {}},
+    {"after one that walks slowly",
+     ".........P\n##########\n..........\nG......5.1\n..........",
+     {}},
+    {"after one that walks slowly beside a hedge",
+     ".........P\n##########\n..........\n..........\nG......5.1\n##########",
+     {}},
+    {"to a pike that rests at the water's edge",
+     ".........P\n##########\n..........\nWWR......1\n..........",
+     {}},
 };
 
 constexpr float kWatch = 1.0f;  // Seconds from the first touch.
@@ -102,6 +130,59 @@ TEST_F(CrowdTest, TwoThatCrowdEachOtherStepApartWithoutAFling) {
       EXPECT_GE(apartAfter, 0.0f) << "still crowded after a second";
       EXPECT_LE(pushed[0].magnitude(), 2.0f) << "A";
       EXPECT_LE(pushed[1].magnitude(), 2.0f) << "B";
+    }
+}
+
+/// How far a body has gone, step by step, over the last second: the way there and back again too.
+class PathWatch {
+ public:
+  /// False when it went further than its own speed takes it in a second, and a unit more.
+  bool Add(Vector3 from, Vector3 to, float speed, float frame) {
+    steps_.push_back({Vector3::Distance(from, to), speed});
+    if (steps_.size() * frame > kSecond + frame / 2) steps_.pop_front();
+    float path = 0.0f, fastest = 0.0f;
+    for (const auto& [length, asked] : steps_) {
+      path += length;
+      fastest = std::max(fastest, asked);
+    }
+    path_ = path;
+    return path <= fastest * kSecond + 1.0f;
+  }
+  float path() const { return path_; }
+
+ private:
+  static constexpr float kSecond = 1.0f;
+  std::deque<std::pair<float, float>> steps_;  ///< Units, and the speed it was asked for.
+  float path_ = 0.0f;
+};
+
+TEST_F(CrowdTest, OneHeldBehindAnotherWaitsOrGoesRoundWithoutTrembling) {
+  constexpr float kFollowed = 3.0f;  // Seconds from the first touch.
+  for (const float rate : {30.0f, 60.0f, 144.0f})
+    for (const Crowding& following : kFollowings) {
+      SCOPED_TRACE(Format("{} at {} fps", following.name, rate));
+      const float frame = 1 / rate;
+      StartLevel(following.map, kLegend);
+      ASSERT_TRUE(RunUntil([] { return Gap() < kTouching; }, 20, frame));
+
+      PathWatch paths[2];
+      int trembles[2] = {};
+      for (float watched = 0.0f; watched < kFollowed; watched += frame) {
+        CharacterMotor* motors[] = {&Motor("A"), &Motor("B")};
+        Vector3 before[2];
+        for (int i = 0; i < 2; ++i) before[i] = motors[i]->transform().position();
+        Step(frame);
+        for (int i = 0; i < 2; ++i) {
+          const Vector3 now = motors[i]->transform().position();
+          if (!paths[i].Add(before[i], now, motors[i]->speed, frame) && trembles[i]++ == 0) {
+            ADD_FAILURE() << Format("{} went {:.1f} units in the second to {:.2f} s, at {}",
+                                    i ? "B" : "A", paths[i].path(), watched + frame, now);
+          }
+          EXPECT_TRUE(CharacterMotor::SampleOnNavMesh(now) &&
+                      Vector3::Distance(*CharacterMotor::SampleOnNavMesh(now), now) < 0.1f)
+              << (i ? "B" : "A") << " is off the mesh at " << Format("{}", now);
+        }
+      }
     }
 }
 
