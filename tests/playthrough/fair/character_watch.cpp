@@ -27,6 +27,9 @@ constexpr float kPushAllowance = 1.0f;  // Units, in each window.
 /// again as that.
 constexpr float kFastestGround = 1.4f;
 constexpr float kMuchFaster = 1.5f;
+/// A character's path, the length of all its steps, is taken over this many seconds: one that is
+/// pushed to and fro may get nowhere, and still go much further than it can run.
+constexpr float kPathWindow = 1.0f;
 
 std::string Who(const CharacterMotor& motor) {
   const Ref<Transform> home = motor.transform().parent();
@@ -65,10 +68,20 @@ void CharacterWatch::Look(float frameTime) {
 
 void CharacterWatch::LookAt(const CharacterMotor& motor, Trace& trace, bool moveMadeTo) {
   trace.fastest = std::max(trace.fastest, motor.speed);
-  if (moveMadeTo) trace.recent.clear();
-  trace.recent.emplace_back(clock_, motor.transform().position());
+  const Vector3 here = motor.transform().position();
+  if (moveMadeTo) {
+    trace.recent.clear();
+    trace.steps.clear();
+  } else if (!trace.recent.empty()) {
+    trace.steps.push_back(
+        {clock_, Vector3::Distance(trace.recent.back().second, here), motor.speed, here});
+  }
+  trace.recent.emplace_back(clock_, here);
   while (clock_ - trace.recent.front().first > kSpeedWindow) trace.recent.pop_front();
+  while (!trace.steps.empty() && clock_ - trace.steps.front().at >= kPathWindow)
+    trace.steps.pop_front();
   CheckSpeed(motor, trace);
+  CheckPath(motor, trace);
 }
 
 void CharacterWatch::CheckSpeed(const CharacterMotor& motor, Trace& trace) {
@@ -81,6 +94,22 @@ void CharacterWatch::CheckSpeed(const CharacterMotor& motor, Trace& trace) {
                            Who(motor), from, to, clock_ - since, trace.fastest));
   trace.recent.clear();
   trace.recent.emplace_back(clock_, to);
+}
+
+void CharacterWatch::CheckPath(const CharacterMotor& motor, Trace& trace) {
+  if (trace.steps.empty()) return;
+  float path = 0.0f, asked = 0.0f;
+  for (const Step& step : trace.steps) {
+    path += step.length;
+    asked = std::max(asked, step.asked);
+  }
+  if (path <= kFastestGround * asked * kPathWindow + kPushAllowance) return;
+  const Step& first = trace.steps.front();
+  trembles_.push_back(
+      Format("{:.2f} s: {} went {:.1f} units to and fro in {:.2f} s, from {} to {}, "
+             "and runs at {}",
+             clock_, Who(motor), path, clock_ - first.at, first.to, trace.steps.back().to, asked));
+  trace.steps.clear();
 }
 
 void CharacterWatch::CheckMesh(const CharacterMotor& motor, Trace& trace, float frameTime) {

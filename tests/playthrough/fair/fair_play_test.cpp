@@ -17,6 +17,7 @@ TEST_P(FairPlayTest, WinsWithEveryCharacterLive) {
   EXPECT_LT(outcome.catches, outcome.livesAtStart);
   for (const std::string& stray : outcome.strays) ADD_FAILURE() << stray;
   for (const std::string& fling : outcome.flings) ADD_FAILURE() << fling;
+  for (const std::string& tremble : outcome.trembles) ADD_FAILURE() << tremble;
 }
 
 INSTANTIATE_TEST_SUITE_P(Garden, FairPlayTest, testing::ValuesIn(FairScript::Levels()),
@@ -42,6 +43,7 @@ TEST_F(DifficultyTest, DISABLED_PlaysTheGardenThatTheEnvironmentNames) {
   std::cout << "row: " << outcome.Row(garden, seed) << std::endl;
   for (const std::string& stray : outcome.strays) std::cout << "stray: " << stray << "\n";
   for (const std::string& fling : outcome.flings) std::cout << "flung: " << fling << "\n";
+  for (const std::string& tremble : outcome.trembles) std::cout << "trembled: " << tremble << "\n";
   if (std::getenv("HEDGELIGHT_CATCHES") == nullptr) return;
   for (const std::string& report : outcome.catchReports) std::cout << "caught: " << report << "\n";
   TakeFaults();

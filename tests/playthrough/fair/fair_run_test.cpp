@@ -70,11 +70,11 @@ std::string RowGrades(const LevelResults& results) {
 
 std::string GardenOutcome::Row(int garden, unsigned seed) const {
   return Format(
-      "{:>6} {:>4} {:>4} {:>7} {:>5} {:>5.0f} {:>8} {:>9} {:>6} {:>8} {:>6} {:>6} {:>6} {}", garden,
-      seed, won ? "yes" : "NO", catches, Format("{}/{}", livesLeft, livesAtStart), seconds,
+      "{:>6} {:>4} {:>4} {:>7} {:>5} {:>5.0f} {:>8} {:>9} {:>6} {:>8} {:>6} {:>6} {:>8} {:>6} {}",
+      garden, seed, won ? "yes" : "NO", catches, Format("{}/{}", livesLeft, livesAtStart), seconds,
       Format("{}/{}", lanterns, lanternCount), Format("{}/{}", sparks, sparkCount),
       Format("{}/{}", acorns, acornCount), complete ? "yes" : "no", strays.size(), flings.size(),
-      medal, won ? grades : failure);
+      trembles.size(), medal, won ? grades : failure);
 }
 
 int FairRunTest::ScoreBefore(int garden) {
@@ -119,6 +119,7 @@ GardenOutcome FairRunTest::PlayFairly(int garden, float framesPerSecond) {
 
   outcome.strays = watch.strays();
   outcome.flings = watch.flings();
+  outcome.trembles = watch.trembles();
 
   const Ref<LevelResults> results = FindObjectOfType<LevelResults>();
   outcome.won = results && results->gameObject().activeInHierarchy();

@@ -25,9 +25,10 @@ struct GardenOutcome {
   std::string failure;  ///< Why the player gave up, when it did.
   /// For each catch: when, where, and the nearest character with what it was doing.
   std::vector<std::string> catchReports;
-  /// Free characters that stood off the walkable mesh for more than a second, and characters moved
-  /// much faster than they can run, each with when and where.
-  std::vector<std::string> strays, flings;
+  /// Free characters that stood off the walkable mesh for more than a second, characters moved
+  /// much faster than they can run, and characters that went further to and fro in a second than
+  /// they can run, each with when and where.
+  std::vector<std::string> strays, flings, trembles;
 
   /// One row of the difficulty table.
   std::string Row(int garden, unsigned seed) const;
