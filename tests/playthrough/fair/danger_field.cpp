@@ -92,6 +92,12 @@ float DangerField::Threat(Vector3 point) const {
   return threat;
 }
 
+bool DangerField::IsWarned(Vector3 point, float within) const {
+  return std::ranges::any_of(memory_.hazards, [&](const Hazard& hazard) {
+    return Flat(point - hazard.centre) < hazard.radius + within;
+  });
+}
+
 bool DangerField::IsChased() const {
   return std::ranges::any_of(memory_.characters, [](const Sighting& one) { return one.chasing; });
 }

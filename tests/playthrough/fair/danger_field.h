@@ -20,6 +20,8 @@ class DangerField {
   bool IsSafe(Vector3 point, float seconds) const;
   /// Greater the nearer the point lies to what could catch it; 0 far from all of them.
   float Threat(Vector3 point) const;
+  /// Whether a warning, such as a pike's teeth, shows within so far of the point.
+  bool IsWarned(Vector3 point, float within) const;
   /// Whether a character that it has in mind is after it.
   bool IsChased() const;
   const std::vector<Sighting>& characters() const { return memory_.characters; }

@@ -39,8 +39,10 @@ constexpr float kCalmSeconds = 2.0f;
 constexpr float kFurthestBush = 7.0f;
 /// A chaser that keeps after it this long sends it to any bush that it has seen, however far.
 constexpr float kLongChaseSeconds = 8.0f;
-/// Nobody waits in a bush longer than this: then it leaves by the least dangerous way.
+/// Nobody waits in a bush longer than this: then it leaves by the least dangerous way. A chaser
+/// that keeps at the bush so long will not give up, so then it goes while teeth show this near.
 constexpr float kLongestHideSeconds = 30.0f;
+constexpr float kWarningReach = 3.0f;
 /// Someone who has come no nearer than this to one goal for so long tries another way, through a
 /// point this far off whose way on is at most so much longer, until it is that near the point or
 /// for at most so long.
@@ -314,10 +316,15 @@ float FairPlayer::Caution() {
 }
 
 Vector2 FairPlayer::StayHidden(const DangerField& field, Vector2 heading) {
-  if (Time::time() - lastChasedAt_ < kCalmSeconds) return Vector2::zero;
+  // A lurker that strikes at the bush stands still until its jaws have closed, and so cannot follow
+  // at once.
+  const bool restless = Time::time() - waitingSince_ > kLongestHideSeconds;
+  const bool chased = Time::time() - lastChasedAt_ < kCalmSeconds;
+  if (chased && (!restless || !field.IsWarned(Pilot::position(), kWarningReach))) {
+    return Vector2::zero;
+  }
   const Vector2 way = Choose(field, heading);
   const bool onward = lastMove_ == Move::Ahead || lastMove_ == Move::Detour;
-  const bool restless = Time::time() - waitingSince_ > kLongestHideSeconds;
   lastMove_ = Move::Hidden;
   return onward || restless ? way : Vector2::zero;
 }
