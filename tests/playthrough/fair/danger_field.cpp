@@ -26,6 +26,8 @@ constexpr float kConeMargin = 1.2f;
 constexpr float kAngleMargin = 20.0f;
 /// Nobody trusts a character to keep going straight for longer than this.
 constexpr float kMostForesightSeconds = 1.5f;
+/// Units a second. Slower than this, a character has sat down.
+constexpr float kStillSpeed = 0.2f;
 
 float Flat(Vector3 v) { return Vector2{v.x, v.z}.magnitude(); }
 
@@ -95,6 +97,13 @@ float DangerField::Threat(Vector3 point) const {
 bool DangerField::IsWarned(Vector3 point, float within) const {
   return std::ranges::any_of(memory_.hazards, [&](const Hazard& hazard) {
     return Flat(point - hazard.centre) < hazard.radius + within;
+  });
+}
+
+bool DangerField::ChasersSitOff(Vector3 point, float beyond) const {
+  return std::ranges::all_of(memory_.characters, [&](const Sighting& one) {
+    return !one.chasing ||
+           (Flat(one.velocity) < kStillSpeed && Flat(point - one.position) > beyond);
   });
 }
 

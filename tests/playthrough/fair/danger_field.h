@@ -22,6 +22,9 @@ class DangerField {
   float Threat(Vector3 point) const;
   /// Whether a warning, such as a pike's teeth, shows within so far of the point.
   bool IsWarned(Vector3 point, float within) const;
+  /// Whether every character that it has in mind as after it has sat down further than so far
+  /// from the point.
+  bool ChasersSitOff(Vector3 point, float beyond) const;
   /// Whether a character that it has in mind is after it.
   bool IsChased() const;
   const std::vector<Sighting>& characters() const { return memory_.characters; }

@@ -40,7 +40,8 @@ constexpr float kFurthestBush = 7.0f;
 /// A chaser that keeps after it this long sends it to any bush that it has seen, however far.
 constexpr float kLongChaseSeconds = 8.0f;
 /// Nobody waits in a bush longer than this: then it leaves by the least dangerous way. A chaser
-/// that keeps at the bush so long will not give up, so then it goes while teeth show this near.
+/// that keeps at the bush so long will not give up, so then it goes while that one is held up: its
+/// teeth show this near, or it has sat down further off.
 constexpr float kLongestHideSeconds = 30.0f;
 constexpr float kWarningReach = 3.0f;
 /// Someone who has come no nearer than this to one goal for so long tries another way, through a
@@ -250,6 +251,7 @@ Vector2 FairPlayer::Steer(Vector2 heading) {
     lastChasedAt_ = Time::time();
   }
   if (Player::Instance->hidden) {
+    if (lastMove_ != Move::Hidden) hiddenSince_ = Time::time();
     lastMove_ = Move::Hidden;
     return StayHidden(field, heading);
   }
@@ -316,17 +318,21 @@ float FairPlayer::Caution() {
 }
 
 Vector2 FairPlayer::StayHidden(const DangerField& field, Vector2 heading) {
-  // A lurker that strikes at the bush stands still until its jaws have closed, and so cannot follow
-  // at once.
-  const bool restless = Time::time() - waitingSince_ > kLongestHideSeconds;
+  // A lurker that strikes at the bush stands still until its jaws have closed, and one that has sat
+  // down has to get up, so neither can follow at once.
+  const bool restless = Time::time() - hiddenSince_ > kLongestHideSeconds;
   const bool chased = Time::time() - lastChasedAt_ < kCalmSeconds;
-  if (chased && (!restless || !field.IsWarned(Pilot::position(), kWarningReach))) {
-    return Vector2::zero;
-  }
+  const Vector3 here = Pilot::position();
+  const bool chaserHeldUp =
+      field.IsWarned(here, kWarningReach) || field.ChasersSitOff(here, kWarningReach);
+  if (chased && (!restless || !chaserHeldUp)) return Vector2::zero;
   const Vector2 way = Choose(field, heading);
   const bool onward = lastMove_ == Move::Ahead || lastMove_ == Move::Detour;
   lastMove_ = Move::Hidden;
-  return onward || restless ? way : Vector2::zero;
+  if (onward) return way;
+  if (!restless) return Vector2::zero;
+  // Where the bush itself is the safest place to stand, it still goes, away from what it fears.
+  return way == Vector2::zero ? Away(field) : way;
 }
 
 Vector2 FairPlayer::Choose(const DangerField& field, Vector2 heading) {
@@ -353,7 +359,11 @@ Vector2 FairPlayer::Choose(const DangerField& field, Vector2 heading) {
   lastMove_ = Move::Retreat;
   if (const auto retreat = safeNearest(-1.0f)) return *retreat;
   lastMove_ = Move::Flee;
+  return Away(field);
+}
 
+Vector2 FairPlayer::Away(const DangerField& field) {
+  const Vector3 here = Pilot::position();
   Vector2 away = Vector2::zero;
   float least = field.Threat(here);
   for (int i = 0; i < kWays; ++i) {

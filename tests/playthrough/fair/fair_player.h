@@ -68,6 +68,8 @@ class FairPlayer {
   /// The way along `heading`, or a detour near it, that keeps out of danger; a halt when none does
   /// and standing is safe; else the way that leads away.
   Vector2 Choose(const DangerField& field, Vector2 heading);
+  /// The way that leads furthest from danger in a moment, or a halt where none does.
+  Vector2 Away(const DangerField& field);
   /// On screen, nearer to the hedgehog than any chaser; in a long chase, any that it has seen.
   std::optional<Vector3> BushToHideIn(const DangerField& field);
   void LookForBushes();
@@ -97,6 +99,7 @@ class FairPlayer {
   bool leaving_ = false;
   Vector3 waitingAt_;
   float waitingSince_ = 0.0f;
+  float hiddenSince_ = 0.0f;
   int attempts_ = 0;
   float lastChasedAt_ = 0.0f;
   float chasedSince_ = 0.0f;
