@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <deque>
+#include <optional>
 
 #include "engine/host/format.h"
 #include "engine/scene/transform.h"
@@ -96,6 +98,25 @@ class CrowdTest : public LevelTest {
   static float Gap() {
     return Vector3::Distance(Motor("A").transform().position(), Motor("B").transform().position());
   }
+
+  /// Steps a frame and shows `look` how far each of A and B moved in it, after checking that it
+  /// still stands on the mesh.
+  template <class Look>
+  void StepWatchingBoth(float frame, Look&& look) {
+    CharacterMotor* motors[] = {&Motor("A"), &Motor("B")};
+    Vector3 before[2];
+    for (int i = 0; i < 2; ++i) before[i] = motors[i]->transform().position();
+    Step(frame);
+    for (int i = 0; i < 2; ++i) {
+      const Vector3 now = motors[i]->transform().position();
+      const std::optional<Vector3> onMesh = CharacterMotor::SampleOnNavMesh(now);
+      EXPECT_TRUE(onMesh && Vector3::Distance(*onMesh, now) < 0.1f)
+          << kNames[i] << " is off the mesh at " << Format("{}", now);
+      look(i, *motors[i], now - before[i]);
+    }
+  }
+
+  static constexpr const char* kNames[] = {"A", "B"};
 };
 
 TEST_F(CrowdTest, TwoThatCrowdEachOtherStepApartWithoutAFling) {
@@ -112,19 +133,10 @@ TEST_F(CrowdTest, TwoThatCrowdEachOtherStepApartWithoutAFling) {
       Vector3 pushed[2];
       float apartAfter = -1.0f;
       for (float watched = 0.0f; watched < kWatch; watched += frame) {
-        CharacterMotor* motors[] = {&Motor("A"), &Motor("B")};
-        Vector3 before[2];
-        for (int i = 0; i < 2; ++i) before[i] = motors[i]->transform().position();
-        Step(frame);
-        for (int i = 0; i < 2; ++i) {
-          // Whatever moved it besides its own step. A push that only undoes a step pressed into
-          // the other moves it nowhere.
-          const Vector3 now = motors[i]->transform().position();
-          pushed[i] += now - before[i] - motors[i]->velocity * frame;
-          EXPECT_TRUE(CharacterMotor::SampleOnNavMesh(now) &&
-                      Vector3::Distance(*CharacterMotor::SampleOnNavMesh(now), now) < 0.1f)
-              << (i ? "B" : "A") << " is off the mesh at " << Format("{}", now);
-        }
+        // Whatever moved it besides its own step.
+        StepWatchingBoth(frame, [&](int i, const CharacterMotor& motor, Vector3 move) {
+          pushed[i] += move - motor.velocity * frame;
+        });
         if (apartAfter < 0.0f && Gap() >= 1.0f) apartAfter = watched;
       }
       EXPECT_GE(apartAfter, 0.0f) << "still crowded after a second";
@@ -137,8 +149,8 @@ TEST_F(CrowdTest, TwoThatCrowdEachOtherStepApartWithoutAFling) {
 class PathWatch {
  public:
   /// False when it went further than its own speed takes it in a second, and a unit more.
-  bool Add(Vector3 from, Vector3 to, float speed, float frame) {
-    steps_.push_back({Vector3::Distance(from, to), speed});
+  bool Add(float step, float speed, float frame) {
+    steps_.push_back({step, speed});
     if (steps_.size() * frame > kSecond + frame / 2) steps_.pop_front();
     float path = 0.0f, fastest = 0.0f;
     for (const auto& [length, asked] : steps_) {
@@ -168,20 +180,12 @@ TEST_F(CrowdTest, OneHeldBehindAnotherWaitsOrGoesRoundWithoutTrembling) {
       PathWatch paths[2];
       int trembles[2] = {};
       for (float watched = 0.0f; watched < kFollowed; watched += frame) {
-        CharacterMotor* motors[] = {&Motor("A"), &Motor("B")};
-        Vector3 before[2];
-        for (int i = 0; i < 2; ++i) before[i] = motors[i]->transform().position();
-        Step(frame);
-        for (int i = 0; i < 2; ++i) {
-          const Vector3 now = motors[i]->transform().position();
-          if (!paths[i].Add(before[i], now, motors[i]->speed, frame) && trembles[i]++ == 0) {
-            ADD_FAILURE() << Format("{} went {:.1f} units in the second to {:.2f} s, at {}",
-                                    i ? "B" : "A", paths[i].path(), watched + frame, now);
+        StepWatchingBoth(frame, [&](int i, const CharacterMotor& motor, Vector3 move) {
+          if (!paths[i].Add(move.magnitude(), motor.speed, frame) && trembles[i]++ == 0) {
+            ADD_FAILURE() << Format("{} went {:.1f} units in the second to {:.2f} s", kNames[i],
+                                    paths[i].path(), watched + frame);
           }
-          EXPECT_TRUE(CharacterMotor::SampleOnNavMesh(now) &&
-                      Vector3::Distance(*CharacterMotor::SampleOnNavMesh(now), now) < 0.1f)
-              << (i ? "B" : "A") << " is off the mesh at " << Format("{}", now);
-        }
+        });
       }
     }
 }
