@@ -61,6 +61,21 @@ TEST_F(PatrolTest, RunsRoundAWallToWhereItLastSawThePlayerAndThenGivesUp) {
   EXPECT_TRUE(Reaches({10, 0, 10}, 10));
 }
 
+TEST_F(PatrolTest, OneSentWhereAnotherStandsGetsThereAStepShortAndWalksOn) {
+  const Vector3 taken{26, 0.05f, 26};
+  for (const float rate : {30.0f, 60.0f, 144.0f}) {
+    Open(kRoute + Guard("Guard", 14, 14, "waypoints: /Route") +
+         Guard("Keeper", taken.x, taken.z, "standStill: true"));
+    player().transform().SetPosition({30, 0.05f, 10});
+    guard().targetPoint = taken;
+    guard().state = NpcState::Investigate;
+    EXPECT_TRUE(RunUntil([] { return guard().state == NpcState::Patrol; }, 12, 1 / rate))
+        << rate << " fps: it waits behind the keeper for good";
+    EXPECT_GT(Vector3::Distance(guard().transform().position(), taken), 0.95f) << rate;
+    EXPECT_TRUE(Reaches({10, 0, 10}, 15, 1 / rate)) << rate;
+  }
+}
+
 TEST_F(PatrolTest, AShutWicketStopsAChaseUntilItOpens) {
   // A hedge along x, with the wicket in a gap at x = 20.
   constexpr char kHedge[] = R"(
