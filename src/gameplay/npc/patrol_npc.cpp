@@ -302,10 +302,10 @@ void PatrolNpc::SeparateFromOthers() {
   }
 }
 
-// A push moves a character no further than it walks, so that none is seen to jump. One that walks
-// into another never steps back the way it came, or two that meet head-on in a passage would push
-// each other back for good: it goes round, unless the other stands where it is going, and then it
-// waits behind it. Where there is no room, it stays, and the two share the spot until one walks on.
+// One that walks into another is moved no further than it walks, so that it is never seen to jump,
+// and never back the way it came, or two that meet head-on in a passage would push each other back
+// for good: it goes round, unless the other stands where it is going, and then it waits behind it.
+// Where there is no room, it stays, and the two share the spot until one walks on.
 void PatrolNpc::StepAwayFrom(const Ref<Npc>& crowder) {
   const Vector3 here = motor->transform().position();
   const Vector3 there = crowder->motor->transform().position();
