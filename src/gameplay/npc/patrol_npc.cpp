@@ -43,6 +43,11 @@ bool WalksInto(const CharacterMotor& walker, Vector3 point) {
   return Vector3::Dot(Heading(walker), point - walker.transform().position()) > 0.0f;
 }
 
+/// The mesh's nearest point to `point` is that point itself.
+bool LiesOnMesh(Vector3 point, const std::optional<Vector3>& nearest) {
+  return nearest && Flat(*nearest - point).magnitude() < kOnMeshDistance;
+}
+
 Vector3 RightOf(Vector3 heading) { return {heading.z, 0.0f, -heading.x}; }
 
 /// A quarter turn of `gap`, the way round that `sense` gives: 1 anticlockwise seen from above.
@@ -50,8 +55,7 @@ Vector3 Round(Vector3 gap, float sense) { return Vector3{-gap.z, 0.0f, gap.x} * 
 
 bool HasRoomBeside(Vector3 crowder, Vector3 aside) {
   const Vector3 beside = crowder + aside * kCrowdDistance;
-  const std::optional<Vector3> onMesh = CharacterMotor::SampleOnNavMesh(beside);
-  return onMesh && Flat(*onMesh - beside).magnitude() < kOnMeshDistance &&
+  return LiesOnMesh(beside, CharacterMotor::SampleOnNavMesh(beside)) &&
          !Physics::Linecast(crowder, beside);
 }
 
@@ -92,12 +96,12 @@ std::optional<Vector3> FreeSpotNear(const Clearing& clearing, Vector3 wanted, bo
   const auto& [here, crowder, from, heading, slack] = clearing;
   const std::optional<Vector3> onMesh = CharacterMotor::SampleOnNavMesh(wanted);
   if (!onMesh) return std::nullopt;
-  const bool onTheMesh = Flat(*onMesh - wanted).magnitude() < kOnMeshDistance;
+  const bool onTheMesh = LiesOnMesh(wanted, onMesh);
   if (!onTheMesh && !mayFallShort) return std::nullopt;
   const Vector3 spot = onTheMesh ? wanted : Vector3{onMesh->x, here.y, onMesh->z};
-  const bool roomier = Flat(spot - crowder).magnitude() >= Flat(here - crowder).magnitude() - kTiny;
+  const bool tighter = Flat(spot - crowder).magnitude() < Flat(here - crowder).magnitude() - kTiny;
   const bool back = Vector3::Dot(spot - from, heading) < -slack;
-  if (!roomier || back || Vector3::Distance(spot, here) > kCrowdDistance) return std::nullopt;
+  if (tighter || back || Vector3::Distance(spot, here) > kCrowdDistance) return std::nullopt;
   if (Physics::Linecast(here, spot)) return std::nullopt;
   return spot;
 }
